@@ -1,0 +1,332 @@
+#ifndef KDR_MARSHAL_DEMARSHAL_H
+#define KDR_MARSHAL_DEMARSHAL_H
+
+// Primitive writers and readers of the CDR forms: little-endian streams, CDR 1.2,
+// 4-byte items aligned to 4 from the first byte of the stream, strings as a 32-bit
+// count and their bytes. Every writer here fills alignment padding with zero bytes,
+// so equal objects give equal streams.
+
+#include "kdr/kdr_object.h"
+#include "kdr/kdr_packed_object.h"
+#include "utils/timestamp.h"
+
+#include <ace/CDR_Stream.h>
+#include <ace/Log_Priority.h>
+#include <ace/Time_Value.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// The most elements or string bytes any reader accepts.
+constexpr ACE_CDR::ULong kdr_max_demarshal_length = 0x1000000;
+
+// A new output stream with the system's byte order and CDR version.
+ACE_OutputCDR kdr_output_cdr();
+
+// Reads over [data, data + size); data must be 8-aligned (ACE aligns by address).
+ACE_InputCDR kdr_input_cdr(const char* data, size_t size);
+
+// Writes zero octets up to the next multiple of `align` from the stream start.
+bool marshal_padding(ACE_OutputCDR& out, size_t align);
+
+// Raise std::runtime_error("Demarshalled length exceeds limit") and
+// std::underflow_error("Invalid ACE_Message_Block contents").
+[[noreturn]] void throw_length_exceeds_limit();
+[[noreturn]] void throw_invalid_block_contents();
+
+// Puts the stream into its failed state without consuming anything.
+void fail_stream(ACE_InputCDR& in);
+
+// True when `n` more bytes can be read; otherwise fails the stream.
+bool demarshal_available(ACE_InputCDR& in, ACE_CDR::ULong n);
+
+bool marshal_string(ACE_OutputCDR& out, const std::string& s);
+bool demarshal_string(ACE_InputCDR& in, std::string& s);
+bool marshal_bool(ACE_OutputCDR& out, const bool& b);
+bool demarshal_bool(ACE_InputCDR& in, bool& b);
+bool marshal_log_priority(ACE_OutputCDR& out, const ACE_Log_Priority& p);
+bool demarshal_log_priority(ACE_InputCDR& in, ACE_Log_Priority& p);
+bool marshal_time_value(ACE_OutputCDR& out, const ACE_Time_Value& tv);
+bool demarshal_time_value(ACE_InputCDR& in, ACE_Time_Value& tv);
+
+// Element writers: one call shape for every scalar the forms carry, each 4-byte
+// item preceded by zero padding. `long` travels as a 32-bit CDR long.
+bool marshal_item(ACE_OutputCDR& out, const unsigned& v);
+bool marshal_item(ACE_OutputCDR& out, const int& v);
+bool marshal_item(ACE_OutputCDR& out, const long& v);
+bool marshal_item(ACE_OutputCDR& out, const float& v);
+bool marshal_item(ACE_OutputCDR& out, const bool& v);
+bool marshal_item(ACE_OutputCDR& out, const char& v);
+bool marshal_item(ACE_OutputCDR& out, const std::string& v);
+bool marshal_item(ACE_OutputCDR& out, const ACE_Log_Priority& v);
+
+// Element readers; the format version matters only to object elements.
+bool demarshal_item(ACE_InputCDR& in, std::string& v, const unsigned& version);
+bool demarshal_item(ACE_InputCDR& in, unsigned& v, const unsigned& version);
+bool demarshal_item(ACE_InputCDR& in, int& v, const unsigned& version);
+bool demarshal_item(ACE_InputCDR& in, long& v, const unsigned& version);
+bool demarshal_item(ACE_InputCDR& in, float& v, const unsigned& version);
+bool demarshal_item(ACE_InputCDR& in, bool& v, const unsigned& version);
+bool demarshal_item(ACE_InputCDR& in, char& v, const unsigned& version);
+bool demarshal_item(ACE_InputCDR& in, ACE_Log_Priority& v, const unsigned& version);
+
+bool marshal_item(ACE_OutputCDR& out, const Timestamp& v);
+bool demarshal_item(ACE_InputCDR& in, Timestamp& v, const unsigned& version);
+bool marshal_item(ACE_OutputCDR& out, const KDR_Packed_Object& v);
+bool demarshal_item(ACE_InputCDR& in, KDR_Packed_Object& v, const unsigned& version);
+
+// The bytes written so far, in one contiguous string.
+std::string cdr_bytes(const ACE_OutputCDR& out);
+
+// Container counts.
+//
+// A count read for a container must be backed by the bytes left in the stream:
+// every element takes at least `min_wire_size` bytes, so a damaged count cannot
+// make a reader allocate far beyond the size of its input. Small counts are let
+// through unchecked; their elements simply fail to read at the end of the stream.
+constexpr ACE_CDR::ULong kdr_unchecked_count = 1024;
+
+template <class T, class = void>
+struct min_wire_size : std::integral_constant<size_t, 4> {};  // numbers, strings, containers
+template <>
+struct min_wire_size<char> : std::integral_constant<size_t, 1> {};
+template <>
+struct min_wire_size<bool> : std::integral_constant<size_t, 1> {};
+template <>
+struct min_wire_size<Timestamp> : std::integral_constant<size_t, 8> {};
+template <>
+struct min_wire_size<KDR_Packed_Object> : std::integral_constant<size_t, 24> {};
+template <class A, class B>
+struct min_wire_size<std::pair<A, B>>
+  : std::integral_constant<size_t, min_wire_size<A>::value + min_wire_size<B>::value> {};
+// Objects held by value: their framing count from format version 42 on, and
+// below it at least one byte of body (no class held by value has an empty body).
+template <class T>
+struct min_wire_size<T, std::enable_if_t<std::is_base_of_v<KDR_Object, T>>> : std::integral_constant<size_t, 0> {};
+
+inline size_t min_element_size(size_t min_size, const unsigned& version)
+{
+  return min_size != 0 ? min_size : version >= 42 ? 4 : 1;
+}
+
+// Checks a count read from the stream against the limit and the bytes left:
+// above the limit "Demarshalled length exceeds limit"; above `unchecked` and more
+// elements than the bytes left can hold "Invalid ACE_Message_Block contents".
+void check_count(const ACE_InputCDR& in, ACE_CDR::ULong count, size_t min_element_size,
+                 ACE_CDR::ULong unchecked = kdr_unchecked_count);
+
+// Reads a container count; `require_good` raises "Invalid ACE_Message_Block
+// contents" when the stream is not good after the count (vectors and sets).
+// Returns false, leaving the container alone, when the count cannot be read.
+template <class T>
+bool demarshal_count(ACE_InputCDR& in, ACE_CDR::ULong& count, bool require_good, const unsigned& version)
+{
+  const bool read = in.read_ulong(count);
+  if (require_good && !in.good_bit())
+    throw_invalid_block_contents();
+  if (!read)
+    return false;
+  check_count(in, count, min_element_size(min_wire_size<T>::value, version));
+  return true;
+}
+
+// Objects held by value travel framed: a 32-bit byte count, then the body.
+template <class T>
+bool marshal_object(ACE_OutputCDR& out, const T& object)
+{
+  object.marshal_with_length(out);
+  return out.good_bit();
+}
+
+template <class T>
+bool demarshal_object(ACE_InputCDR& in, T& object, const unsigned& version)
+{
+  return object.demarshal_with_length(in, version, false);
+}
+
+template <class T, class = std::enable_if_t<std::is_base_of_v<KDR_Object, T>>>
+bool marshal_item(ACE_OutputCDR& out, const T& object)
+{
+  return marshal_object(out, object);
+}
+
+template <class T, class = std::enable_if_t<std::is_base_of_v<KDR_Object, T>>>
+bool demarshal_item(ACE_InputCDR& in, T& object, const unsigned& version)
+{
+  return demarshal_object(in, object, version);
+}
+
+template <class A, class B>
+bool marshal_pair(ACE_OutputCDR& out, const std::pair<A, B>& p);
+template <class A, class B>
+void demarshal_pair(ACE_InputCDR& in, std::pair<A, B>& p, const unsigned& version);
+template <class T>
+bool marshal_vector(ACE_OutputCDR& out, const std::vector<T>& v);
+template <class T>
+void demarshal_vector(ACE_InputCDR& in, std::vector<T>& v, const unsigned& version);
+template <class T>
+bool marshal_set(ACE_OutputCDR& out, const std::set<T>& s);
+template <class T>
+void demarshal_set(ACE_InputCDR& in, std::set<T>& s, const unsigned& version);
+template <class T>
+bool marshal_multiset(ACE_OutputCDR& out, const std::multiset<T>& s);
+template <class T>
+void demarshal_multiset(ACE_InputCDR& in, std::multiset<T>& s, const unsigned& version);
+template <class K, class V>
+bool marshal_map(ACE_OutputCDR& out, const std::map<K, V>& m);
+template <class K, class V>
+void demarshal_map(ACE_InputCDR& in, std::map<K, V>& m, const unsigned& version);
+
+// Containers and pairs as elements of other containers and pairs.
+template <class A, class B>
+bool marshal_item(ACE_OutputCDR& out, const std::pair<A, B>& p) { return marshal_pair(out, p); }
+template <class A, class B>
+bool demarshal_item(ACE_InputCDR& in, std::pair<A, B>& p, const unsigned& version)
+{
+  demarshal_pair(in, p, version);
+  return in.good_bit();
+}
+template <class T>
+bool marshal_item(ACE_OutputCDR& out, const std::vector<T>& v) { return marshal_vector(out, v); }
+template <class T>
+bool demarshal_item(ACE_InputCDR& in, std::vector<T>& v, const unsigned& version)
+{
+  demarshal_vector(in, v, version);
+  return in.good_bit();
+}
+template <class T>
+bool marshal_item(ACE_OutputCDR& out, const std::set<T>& s) { return marshal_set(out, s); }
+template <class T>
+bool demarshal_item(ACE_InputCDR& in, std::set<T>& s, const unsigned& version)
+{
+  demarshal_set(in, s, version);
+  return in.good_bit();
+}
+template <class T>
+bool marshal_item(ACE_OutputCDR& out, const std::multiset<T>& s) { return marshal_multiset(out, s); }
+template <class T>
+bool demarshal_item(ACE_InputCDR& in, std::multiset<T>& s, const unsigned& version)
+{
+  demarshal_multiset(in, s, version);
+  return in.good_bit();
+}
+template <class K, class V>
+bool marshal_item(ACE_OutputCDR& out, const std::map<K, V>& m) { return marshal_map(out, m); }
+template <class K, class V>
+bool demarshal_item(ACE_InputCDR& in, std::map<K, V>& m, const unsigned& version)
+{
+  demarshal_map(in, m, version);
+  return in.good_bit();
+}
+
+// Every container: a 32-bit count, then the elements in the container's order.
+template <class Container>
+bool marshal_elements(ACE_OutputCDR& out, const Container& c)
+{
+  marshal_item(out, static_cast<unsigned>(c.size()));
+  for (const auto& element : c)
+    marshal_item(out, element);
+  return out.good_bit();
+}
+
+template <class A, class B>
+bool marshal_pair(ACE_OutputCDR& out, const std::pair<A, B>& p)
+{
+  marshal_item(out, p.first);
+  marshal_item(out, p.second);
+  return out.good_bit();
+}
+
+template <class A, class B>
+void demarshal_pair(ACE_InputCDR& in, std::pair<A, B>& p, const unsigned& version)
+{
+  demarshal_item(in, p.first, version);
+  demarshal_item(in, p.second, version);
+}
+
+template <class T>
+bool marshal_vector(ACE_OutputCDR& out, const std::vector<T>& v)
+{
+  return marshal_elements(out, v);
+}
+
+// Elements already present are read in place over their old values.
+template <class T>
+void demarshal_vector(ACE_InputCDR& in, std::vector<T>& v, const unsigned& version)
+{
+  ACE_CDR::ULong count = 0;
+  if (!demarshal_count<T>(in, count, true, version))
+    return;
+  v.resize(count);
+  for (T& element : v)
+    demarshal_item(in, element, version);
+}
+
+template <class T>
+bool marshal_set(ACE_OutputCDR& out, const std::set<T>& s)
+{
+  return marshal_elements(out, s);
+}
+
+template <class T>
+void demarshal_set(ACE_InputCDR& in, std::set<T>& s, const unsigned& version)
+{
+  ACE_CDR::ULong count = 0;
+  if (!demarshal_count<T>(in, count, true, version))
+    return;
+  s.clear();
+  for (ACE_CDR::ULong i = 0; i < count; ++i) {
+    T element{};
+    demarshal_item(in, element, version);
+    s.insert(std::move(element));
+  }
+}
+
+template <class T>
+bool marshal_multiset(ACE_OutputCDR& out, const std::multiset<T>& s)
+{
+  return marshal_elements(out, s);
+}
+
+template <class T>
+void demarshal_multiset(ACE_InputCDR& in, std::multiset<T>& s, const unsigned& version)
+{
+  ACE_CDR::ULong count = 0;
+  if (!demarshal_count<T>(in, count, false, version))
+    return;
+  s.clear();
+  for (ACE_CDR::ULong i = 0; i < count; ++i) {
+    T element{};
+    demarshal_item(in, element, version);
+    s.insert(std::move(element));
+  }
+}
+
+template <class K, class V>
+bool marshal_map(ACE_OutputCDR& out, const std::map<K, V>& m)
+{
+  return marshal_elements(out, m);
+}
+
+// A key read twice keeps the value read last.
+template <class K, class V>
+void demarshal_map(ACE_InputCDR& in, std::map<K, V>& m, const unsigned& version)
+{
+  ACE_CDR::ULong count = 0;
+  if (!demarshal_count<std::pair<K, V>>(in, count, false, version))
+    return;
+  m.clear();
+  for (ACE_CDR::ULong i = 0; i < count; ++i) {
+    K key{};
+    V value{};
+    demarshal_item(in, key, version);
+    demarshal_item(in, value, version);
+    m[key] = value;
+  }
+}
+
+#endif

@@ -1,0 +1,193 @@
+#include "kdr/kdr_packed_object.h"
+
+#include "kdr/kdr_marshal_demarshal.h"
+#include "kdr/kdr_object.h"
+#include "utils/convert.h"
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// Payloads and data buffers of stored files are refused above this size.
+constexpr ACE_CDR::ULong max_stored_buffer = 0x10000000;
+
+// deflate expands at most 1032:1; a longer announced length cannot be reached.
+constexpr uint64_t max_inflate_ratio = 1032;
+
+const char* const unpack_signature = "void KDR_Packed_Object::unpack(const KDR_Packed_Object&)";
+
+void check_block(bool ok, const char* what = "Invalid ACE_Message_Block contents")
+{
+  if (!ok)
+    throw std::underflow_error(what);
+}
+
+bool is_aligned(const char* p)
+{
+  return reinterpret_cast<uintptr_t>(p) % ACE_CDR::MAX_ALIGNMENT == 0;
+}
+
+} // namespace
+
+KDR_Packed_Object::KDR_Packed_Object(const KDR_Object& object, const bool& compress)
+{
+  pack(object, compress);
+}
+
+KDR_Packed_Object::KDR_Packed_Object(ACE_Message_Block* block)
+{
+  read_block(block);
+}
+
+void KDR_Packed_Object::pack(const KDR_Object& object, const bool& compress)
+{
+  type_tag_ = object.type_tag();
+  version_ = object.version();
+  file_name_ = object.name();
+  name_ = object.name_;
+  lines_ = object.lines_;
+  reserved_ = 0;
+
+  ACE_OutputCDR out = kdr_output_cdr();
+  marshal_time_value(out, object.timestamp().time_value());
+  object.marshal_with_length(out);
+  const std::string payload = cdr_bytes(out);
+  data_.assign(payload.begin(), payload.end());
+  buflen_ = static_cast<unsigned>(data_.size());
+  zbuflen_ = 0;
+  if (compress) {
+    std::vector<char> compressed;
+    zbuflen_ = compress_buf(compressed);
+    compressed.resize(zbuflen_);
+    data_.swap(compressed);
+  }
+}
+
+unsigned KDR_Packed_Object::compress_buf(std::vector<char>& out) const
+{
+  uLongf length = compressBound(buflen_);
+  out.resize(length);
+  if (compress(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(data_.data()), buflen_) !=
+      Z_OK) {
+    out.clear();
+    throw std::runtime_error("void KDR_Packed_Object::compress_buf(char*&)");
+  }
+  return static_cast<unsigned>(length);
+}
+
+void KDR_Object::unpack(const KDR_Packed_Object& packed, const bool& flag)
+{
+  const size_t buflen = packed.buflen();
+  const char* payload = packed.data().data();
+  std::unique_ptr<char[]> inflated;
+  if (packed.zbuflen() != 0) {
+    if (buflen > uint64_t{packed.zbuflen()} * max_inflate_ratio)
+      throw std::runtime_error(unpack_signature);
+    // new[] storage is aligned beyond 8, so the payload starts at the buffer's start.
+    inflated.reset(new char[buflen]);
+    uLongf length = buflen;
+    const int result = uncompress(reinterpret_cast<Bytef*>(inflated.get()), &length,
+                                  reinterpret_cast<const Bytef*>(payload), packed.zbuflen());
+    if (result != Z_OK)
+      throw std::runtime_error(unpack_signature + Convert::zlib_error_name(result));
+    if (length != buflen)
+      throw std::runtime_error(unpack_signature);
+    payload = inflated.get();
+  }
+  // A raw payload is read where it lies: the packed object's buffer is aligned.
+  ACE_InputCDR in = kdr_input_cdr(payload, buflen);
+  ACE_CDR::Long seconds = 0;
+  ACE_CDR::Long microseconds = 0;
+  in.read_long(seconds) && in.read_long(microseconds);
+  timestamp_ = ACE_Time_Value(seconds, microseconds);
+  assign_name(packed.name());
+  demarshal_with_length(in, packed.version(), flag);
+  lines_ = packed.lines();
+}
+
+void KDR_Packed_Object::read_block(const ACE_Message_Block* block)
+{
+  if (block == nullptr || block->length() < 32)
+    throw std::underflow_error("Zero length ACE_Message_Block");
+  const size_t size = block->length();
+  // The reader aligns by address: a block that does not start 8-aligned is copied.
+  std::vector<char> copy;
+  const char* bytes = block->rd_ptr();
+  if (!is_aligned(bytes)) {
+    copy.assign(bytes, bytes + size);
+    bytes = copy.data();
+  }
+  ACE_InputCDR in = kdr_input_cdr(bytes, size);
+
+  // Each field is tested through the stream's state: after a failed read ACE may
+  // still hand out later items that happen to fit.
+  demarshal_string(in, type_tag_);
+  check_block(in.good_bit() && !type_tag_.empty());
+  if (type_tag_ == "ZLIB")
+    demarshal_string(in, type_tag_);
+  in.read_ulong(version_);
+  check_block(in.good_bit() && version_ != 0);
+  demarshal_string(in, file_name_);
+  check_block(in.good_bit() && !file_name_.empty());
+  demarshal_string(in, name_);
+  check_block(in.good_bit());
+  in.read_ulong(reserved_);
+  check_block(in.good_bit());
+  in.read_ulong(zbuflen_);
+  check_block(in.good_bit());
+  check_block(zbuflen_ <= size && zbuflen_ <= max_stored_buffer,
+              "Invalid ACE_Message_Block contents: zbuflen too large");
+  in.read_ulong(buflen_);
+  check_block(in.good_bit());
+  if (zbuflen_ == 0)
+    check_block(buflen_ <= size && buflen_ <= max_stored_buffer,
+                "Invalid ACE_Message_Block contents: buflen too large");
+  const ACE_CDR::ULong length = zbuflen_ != 0 ? zbuflen_ : buflen_;
+  data_.clear();
+  check_block(demarshal_available(in, length));
+  data_.resize(length);
+  check_block(in.read_char_array(data_.data(), length));
+  // The lines are optional: a file that ends after the data, or whose lines are
+  // damaged, is read without them.
+  try {
+    demarshal_vector(in, lines_, version_);
+  }
+  catch (...) {
+    lines_.clear();
+  }
+}
+
+bool KDR_Packed_Object::demarshal(ACE_InputCDR& in, const unsigned&)
+{
+  demarshal_string(in, type_tag_);
+  in.read_ulong(version_);
+  demarshal_string(in, file_name_);
+  demarshal_string(in, name_);
+  in.read_ulong(zbuflen_);
+  in.read_ulong(buflen_);
+  const ACE_CDR::ULong length = zbuflen_ != 0 ? zbuflen_ : buflen_;
+  data_.clear();
+  // Allocate only what the stream can back: a damaged length fails the stream.
+  if (!demarshal_available(in, length))
+    return false;
+  data_.resize(length);
+  return in.read_char_array(data_.data(), length);
+}
+
+bool marshal_packed_object(ACE_OutputCDR& out, const KDR_Packed_Object& packed)
+{
+  marshal_string(out, packed.type());
+  marshal_item(out, packed.version());
+  marshal_string(out, packed.file_name());
+  marshal_string(out, packed.name());
+  marshal_item(out, packed.zbuflen());
+  marshal_item(out, packed.buflen());
+  const ACE_CDR::ULong length = packed.zbuflen() != 0 ? packed.zbuflen() : packed.buflen();
+  out.write_char_array(packed.data().data(), length);
+  return out.good_bit();
+}

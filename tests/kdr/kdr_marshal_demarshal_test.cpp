@@ -1,0 +1,145 @@
+#include "kdr/kdr_marshal_demarshal.h"
+#include "support/bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+TEST(CdrPrimitives, WriteExactBytes)
+{
+  struct Row
+  {
+    const char* what;
+    void (*write)(ACE_OutputCDR&);
+    const char* bytes;
+  };
+  const Row rows[] = {
+    {"string then unsigned, zero padding",
+     [](ACE_OutputCDR& o) { marshal_string(o, "abc"), marshal_item(o, 5u); }, "03000000 616263 00 05000000"},
+    {"empty string", [](ACE_OutputCDR& o) { marshal_string(o, ""); }, "00000000"},
+    {"long travels as 32 bits", [](ACE_OutputCDR& o) { marshal_item(o, -2L); }, "feffffff"},
+    {"bool is one octet", [](ACE_OutputCDR& o) { marshal_bool(o, true), marshal_bool(o, false); }, "01 00"},
+    {"char then float", [](ACE_OutputCDR& o) { marshal_item(o, 'A'), marshal_item(o, 1.0f); }, "41 000000 0000803f"},
+    {"log priority", [](ACE_OutputCDR& o) { marshal_log_priority(o, LM_ERROR); }, "80000000"},
+    {"time value", [](ACE_OutputCDR& o) { marshal_time_value(o, ACE_Time_Value(7, 8)); }, "07000000 08000000"},
+    {"string with zero byte", [](ACE_OutputCDR& o) { marshal_string(o, std::string("a\0b", 3)); }, "03000000 610062"},
+  };
+  for (const Row& row : rows) {
+    ACE_OutputCDR out = kdr_output_cdr();
+    row.write(out);
+    EXPECT_EQ(to_hex(cdr_bytes(out)), to_hex(hex(row.bytes))) << row.what;
+  }
+}
+
+TEST(CdrPrimitives, PaddingFollowsStreamStart)
+{
+  for (size_t shift = 0; shift < 4; ++shift) {
+    ACE_OutputCDR out = kdr_output_cdr();
+    write_shift(out, shift);
+    marshal_item(out, 0x11223344u);
+    const std::string bytes = cdr_bytes(out);
+    ASSERT_EQ(bytes.size(), shift == 0 ? 4u : 8u) << shift;
+    EXPECT_EQ(to_hex(bytes.substr(bytes.size() - 4)), "44 33 22 11");
+    EXPECT_EQ(bytes.substr(0, bytes.size() - 4), std::string(bytes.size() - 4, '\0'));
+  }
+}
+
+TEST(CdrPrimitives, ReadBackValues)
+{
+  InputBytes data(hex("03000000 616263 00 05000000 feffffff 02 41 0000 0000803f 80000000 0a000000 60e31600"));
+  std::string s = "old";
+  unsigned u = 0;
+  long l = 0;
+  bool b = false;
+  char c = 0;
+  float f = 0;
+  ACE_Log_Priority p = LM_SHUTDOWN;
+  ACE_Time_Value tv;
+  EXPECT_TRUE(demarshal_item(data.in, s, 50));
+  EXPECT_TRUE(demarshal_item(data.in, u, 50));
+  EXPECT_TRUE(demarshal_item(data.in, l, 50));
+  EXPECT_TRUE(demarshal_item(data.in, b, 50));
+  EXPECT_TRUE(demarshal_item(data.in, c, 50));
+  EXPECT_TRUE(demarshal_item(data.in, f, 50));
+  EXPECT_TRUE(demarshal_item(data.in, p, 50));
+  EXPECT_TRUE(demarshal_time_value(data.in, tv));
+  EXPECT_EQ(s, "abc");
+  EXPECT_EQ(u, 5u);
+  EXPECT_EQ(l, -2);
+  EXPECT_TRUE(b) << "any non-zero octet is true";
+  EXPECT_EQ(c, 'A');
+  EXPECT_EQ(f, 1.0f);
+  EXPECT_EQ(p, LM_ERROR);
+  EXPECT_EQ(tv.sec(), 11) << "10 s and 1,500,000 us normalise";
+  EXPECT_EQ(tv.usec(), 500000);
+  EXPECT_EQ(data.in.length(), 0u);
+}
+
+TEST(CdrPrimitives, StringRoundTripsEveryByte)
+{
+  std::string all;
+  for (int i = 0; i < 256; ++i)
+    all += static_cast<char>(i);
+  ACE_OutputCDR out = kdr_output_cdr();
+  marshal_string(out, all);
+  marshal_string(out, "");
+  InputBytes data(cdr_bytes(out));
+  std::string a;
+  std::string empty = "not empty";
+  EXPECT_TRUE(demarshal_string(data.in, a));
+  EXPECT_TRUE(demarshal_string(data.in, empty));
+  EXPECT_EQ(a, all);
+  EXPECT_EQ(empty, "");
+}
+
+TEST(CdrPrimitives, StringLengthLimit)
+{
+  // Exactly the limit is accepted; the read then fails only for want of bytes.
+  InputBytes at_limit(hex("00000001 616263"));
+  std::string s;
+  EXPECT_FALSE(demarshal_string(at_limit.in, s));
+  EXPECT_FALSE(at_limit.in.good_bit());
+
+  for (const char* length : {"01000001", "00000080", "ffffffff"}) {
+    InputBytes over(hex(length));
+    try {
+      demarshal_string(over.in, s);
+      FAIL() << length;
+    }
+    catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "Demarshalled length exceeds limit");
+    }
+  }
+}
+
+TEST(CdrPrimitives, ShortStreamsFailThroughTheStream)
+{
+  // A length announcing more bytes than remain: nothing is consumed, the target is kept.
+  InputBytes data(hex("05000000 6162"));
+  std::string s = "kept";
+  EXPECT_FALSE(demarshal_string(data.in, s));
+  EXPECT_FALSE(data.in.good_bit());
+  EXPECT_EQ(s, "kept");
+  EXPECT_EQ(data.in.length(), 2u);
+
+  InputBytes three(hex("010203"));
+  unsigned u = 9;
+  EXPECT_FALSE(demarshal_item(three.in, u, 50));
+  EXPECT_EQ(u, 9u);
+  ACE_Time_Value tv(1, 2);
+  EXPECT_FALSE(demarshal_time_value(three.in, tv));
+  EXPECT_EQ(tv, ACE_Time_Value(1, 2));
+}
+
+TEST(CdrPrimitives, FailStreamConsumesNothing)
+{
+  InputBytes data(hex("01000000"));
+  fail_stream(data.in);
+  EXPECT_FALSE(data.in.good_bit());
+  EXPECT_EQ(data.in.length(), 4u);
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#include "support/bytes.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+std::string hex(const std::string& text)
+{
+  std::string bytes;
+  std::string digits;
+  for (char c : text) {
+    if (c == ' ' || c == '\n')
+      continue;
+    digits += c;
+    if (digits.size() == 2) {
+      bytes += static_cast<char>(std::stoi(digits, nullptr, 16));
+      digits.clear();
+    }
+  }
+  if (!digits.empty())
+    throw std::invalid_argument("odd number of hex digits");
+  return bytes;
+}
+
+std::string to_hex(const std::string& bytes)
+{
+  std::string text;
+  char pair[4];
+  for (unsigned char c : bytes) {
+    std::snprintf(pair, sizeof pair, "%02x", c);
+    if (!text.empty())
+      text += ' ';
+    text += pair;
+  }
+  return text;
+}
+
+void write_shift(ACE_OutputCDR& out, size_t shift)
+{
+  for (size_t i = 0; i < shift; ++i)
+    out.write_octet(0);
+}

@@ -1,0 +1,31 @@
+#ifndef TESTS_SUPPORT_BYTES_H
+#define TESTS_SUPPORT_BYTES_H
+
+#include "kdr/kdr_marshal_demarshal.h"
+
+#include <ace/CDR_Stream.h>
+
+#include <string>
+#include <vector>
+
+// "03 00 00 00 61" -> the bytes; blanks are ignored.
+std::string hex(const std::string& text);
+// The bytes as lower-case hex pairs separated by blanks.
+std::string to_hex(const std::string& bytes);
+
+// An input stream over its own 8-aligned copy of the bytes.
+struct InputBytes
+{
+  explicit InputBytes(const std::string& bytes)
+    : buffer(bytes.begin(), bytes.end()), in(kdr_input_cdr(buffer.data(), buffer.size()))
+  {
+  }
+  std::vector<char> buffer;
+  ACE_InputCDR in;
+};
+
+// Writes `shift` zero octets, so that alignment inside what follows can be
+// checked at every offset from the stream start.
+void write_shift(ACE_OutputCDR& out, size_t shift);
+
+#endif
