@@ -1,0 +1,20 @@
+#ifndef KDR_OBJECT_FACTORY_H
+#define KDR_OBJECT_FACTORY_H
+
+#include "kdr/kdr_object.h"
+
+#include <string>
+#include <vector>
+
+namespace kdr_object {
+
+// A new default object of the class whose type tag is `tag`, owned by the caller.
+KDR_Object* factory(const std::string& tag);
+// The same object, filled from text lines.
+KDR_Object* factory(const std::string& tag, const std::vector<std::string>& _lines);
+// Whether objects of the class are stored as text files.
+bool is_text_class(const std::string& tag);
+
+} // namespace kdr_object
+
+#endif
