@@ -7,31 +7,29 @@
 
 namespace {
 
-struct Row
-{
-  std::string (*tag)();
-  KDR_Object* (*create)();
-};
-
 template <class T>
-constexpr Row row()
+kdr_object::Factory_Row row()
 {
   return {&T::class_type_tag, [] { return static_cast<KDR_Object*>(new T); }};
 }
-
-// Tested top to bottom; the first class whose tag equals the one asked for wins.
-const Row rows[] = {
-  row<KDR_Vehicle_Photo>(),
-  row<KDR_Vehicle_Photos>(),
-};
 
 } // namespace
 
 namespace kdr_object {
 
+const std::vector<Factory_Row>& factory_table()
+{
+  // Tested top to bottom; the first class whose tag equals the one asked for wins.
+  static const std::vector<Factory_Row> rows = {
+    row<KDR_Vehicle_Photo>(),
+    row<KDR_Vehicle_Photos>(),
+  };
+  return rows;
+}
+
 KDR_Object* factory(const std::string& tag)
 {
-  for (const Row& r : rows)
+  for (const Factory_Row& r : factory_table())
     if (r.tag() == tag)
       return r.create();
   throw std::runtime_error("kdr_object::factory(), unsupported class: " + tag);
