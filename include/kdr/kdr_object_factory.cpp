@@ -1,5 +1,9 @@
 #include "kdr/kdr_object_factory.h"
 
+#include "kdr/kdr_ace_log_record.h"
+#include "kdr/kdr_buf.h"
+#include "kdr/kdr_conf.h"
+#include "kdr/kdr_object_vector.h"
 #include "kdr/kdr_vehicle_photos.h"
 
 #include <memory>
@@ -21,6 +25,15 @@ const std::vector<Factory_Row>& factory_table()
 {
   // Tested top to bottom; the first class whose tag equals the one asked for wins.
   static const std::vector<Factory_Row> rows = {
+    row<KDR_ACE_Log_Record>(),
+    row<KDR_Buf>(),
+    row<KDR_Conf>(),
+    row<KDR_Filelist>(),
+    row<KDR_Module_Info>(),
+    row<KDR_Modules>(),
+    row<KDR_Filter>(),
+    row<KDR_Plain_Text>(),
+    row<KDR_TXT>(),
     row<KDR_Vehicle_Photo>(),
     row<KDR_Vehicle_Photos>(),
   };
@@ -49,7 +62,8 @@ KDR_Object* factory(const std::string& tag, const std::vector<std::string>& _lin
 
 bool is_text_class(const std::string& tag)
 {
-  for (const char* text_tag : {"conf", "nswd", "filter", "txt", "ts2float"})
+  for (const std::string& text_tag : {KDR_Conf::class_type_tag(), std::string("nswd"), KDR_Filter::class_type_tag(),
+                                     KDR_TXT::class_type_tag(), std::string("ts2float")})
     if (tag == text_tag)
       return true;
   return false;

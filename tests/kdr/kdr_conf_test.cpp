@@ -1,10 +1,15 @@
 #include "kdr/kdr_conf.h"
+#include "kdr/kdr_fs.h"
 #include "kdr/kdr_marshal_demarshal.h"
 #include "support/bytes.h"
 #include "support/object_state.h"
+#include "support/stored_file.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -298,6 +303,22 @@ TEST(KdrConf, NoAverage)
   catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "class 'conf' does not have add_to_average()");
   }
+}
+
+TEST(KdrConf, ConfFileReadThroughTheFileStore)
+{
+  const std::string path =
+    (std::filesystem::temp_directory_path() / ("kdr_conf_" + std::to_string(::getpid()) + ".conf")).string();
+  write_file(path, "ignored=1\r\n[s]\r\nk=a=b\r\n\r\n[t]\nx=\n");
+  const KDR_Packed_Object packed = KDR_FS(true).read_packed_object(path);
+  std::filesystem::remove(path);
+  EXPECT_EQ(packed.type(), "conf");
+  EXPECT_EQ(packed.zbuflen(), 0u);
+  EXPECT_EQ(packed.file_name(), std::filesystem::path(path).filename().string());
+  KDR_Conf conf;
+  conf.unpack(packed, false);
+  EXPECT_EQ(conf.sections(), (Sections{{"s", {{"k", "a=b"}}}, {"t", {{"x", ""}}}}));
+  EXPECT_TRUE(conf.flag());
 }
 
 // Module-chain records.

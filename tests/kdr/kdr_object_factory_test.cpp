@@ -15,6 +15,15 @@ namespace {
 
 // The tags of the classes built so far, in the order the factory tests them.
 const char* const table_order[] = {
+  "ace_log_record",
+  "buf",
+  "conf",
+  "filelist",
+  "module_info",
+  "modules",
+  "filter",
+  "plain_text",
+  "txt",
   "vehiclephoto",
   "vehiclephotos",
 };
@@ -55,7 +64,10 @@ TEST(ObjectFactory, EveryClassCreatesPacksAndSkips)
     EXPECT_EQ(o->type_tag(), tag);
     EXPECT_EQ(o->version(), 50u) << tag;
     EXPECT_EQ(std::unique_ptr<KDR_Object>(o->create())->type_tag(), tag);
-    EXPECT_EQ(body_of(*std::unique_ptr<KDR_Object>(o->clone())), body_of(*o)) << tag;
+    // A copied configuration starts with its flag, the first octet of its body, false.
+    const std::string body = body_of(*o);
+    const std::string clone_body = tag == "conf" ? std::string(1, '\0') + body.substr(1) : body;
+    EXPECT_EQ(body_of(*std::unique_ptr<KDR_Object>(o->clone())), clone_body) << tag;
     for (bool compress : {false, true}) {
       const KDR_Packed_Object packed(*o, compress);
       EXPECT_EQ(packed.type(), tag);
@@ -102,6 +114,21 @@ TEST(ObjectFactory, LinesOfAClassWithoutTextForm)
   for (const std::vector<std::string>& lines : {std::vector<std::string>{}, std::vector<std::string>{"a=b"}})
     EXPECT_EQ(error_of([&] { delete kdr_object::factory("vehiclephotos", lines); }),
               "kdr_object::factory(vehiclephotos, _lines)");
+}
+
+TEST(ObjectFactory, ObjectsFromLines)
+{
+  const std::unique_ptr<KDR_Object> conf(kdr_object::factory("conf", {"[s]", "k=v"}));
+  EXPECT_EQ(conf->object_lines(), (std::vector<std::string>{"[s]", "k=v", ""}));
+  for (const char* tag : {"plain_text", "filter", "txt"}) {
+    const std::unique_ptr<KDR_Object> text(kdr_object::factory(tag, {"a", ""}));
+    EXPECT_EQ(text->type_tag(), tag);
+    EXPECT_EQ(text->object_lines(), (std::vector<std::string>{"a", ""})) << tag;
+  }
+  for (const std::vector<std::string>& lines : {std::vector<std::string>{}, std::vector<std::string>{"a"}})
+    EXPECT_EQ(error_of([&] { delete kdr_object::factory("filelist", lines); }),
+              "kdr_object::factory(filelist, _lines)");
+  EXPECT_EQ(error_of([] { delete kdr_object::factory("buf", {}); }), "kdr_object::factory(buf, _lines)");
 }
 
 TEST(ObjectFactory, TextClasses)

@@ -1,9 +1,14 @@
+#include "kdr/kdr_fs.h"
 #include "kdr/kdr_object_vector.h"
 #include "support/bytes.h"
 #include "support/object_state.h"
+#include "support/stored_file.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -241,6 +246,25 @@ TEST(KdrTextObjects, ReadingReplacesLinesAndName)
   filter.demarshal(data.in, 50, false);
   EXPECT_EQ(filter.object_lines(), Lines{"n"});
   EXPECT_EQ(filter.name(), "n.filter");
+}
+
+// The file's lines, named after the file; the file name member stays empty.
+TEST(KdrTextObjects, FilterAndTxtFilesReadThroughTheFileStore)
+{
+  for (const char* extension : {".filter", ".txt"}) {
+    const std::string path =
+      (std::filesystem::temp_directory_path() / ("kdr_text_" + std::to_string(::getpid()) + extension)).string();
+    write_file(path, "a\r\n\n b \n");
+    const KDR_Packed_Object packed = KDR_FS(true).read_packed_object(path);
+    std::filesystem::remove(path);
+    EXPECT_EQ("." + packed.type(), extension);
+    EXPECT_EQ(packed.file_name(), std::filesystem::path(path).filename().string());
+    const std::unique_ptr<KDR_Object> object(packed.type() == "txt" ? static_cast<KDR_Object*>(new KDR_TXT)
+                                                                     : new KDR_Filter);
+    object->unpack(packed, false);
+    EXPECT_EQ(object->object_lines(), (Lines{"a", "", " b "})) << extension;
+    EXPECT_EQ(object->name(), std::filesystem::path(path).filename().string());
+  }
 }
 
 TEST(KdrTextObjects, LineCountLimit)
