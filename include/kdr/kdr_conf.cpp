@@ -36,6 +36,7 @@ bool KDR_Conf::marshal(ACE_OutputCDR& out) const
 
 bool KDR_Conf::demarshal(ACE_InputCDR& in, const unsigned& version, const bool&)
 {
+  // Streams written before format version 23 carry a string ahead of the flag that nothing uses.
   if (version < 23) {
     std::string dropped;
     demarshal_string(in, dropped);
