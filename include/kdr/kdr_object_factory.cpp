@@ -1,0 +1,58 @@
+#include "kdr/kdr_object_factory.h"
+
+#include "kdr/kdr_vehicle_photos.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+template <class T>
+kdr_object::Factory_Row row()
+{
+  return {&T::class_type_tag, [] { return static_cast<KDR_Object*>(new T); }};
+}
+
+} // namespace
+
+namespace kdr_object {
+
+const std::vector<Factory_Row>& factory_table()
+{
+  // Tested top to bottom; the first class whose tag equals the one asked for wins.
+  static const std::vector<Factory_Row> rows = {
+    row<KDR_Vehicle_Photo>(),
+    row<KDR_Vehicle_Photos>(),
+  };
+  return rows;
+}
+
+KDR_Object* factory(const std::string& tag)
+{
+  for (const Factory_Row& r : factory_table())
+    if (r.tag() == tag)
+      return r.create();
+  throw std::runtime_error("kdr_object::factory(), unsupported class: " + tag);
+}
+
+KDR_Object* factory(const std::string& tag, const std::vector<std::string>& _lines)
+{
+  std::unique_ptr<KDR_Object> object(factory(tag));
+  try {
+    object->object_lines(_lines);
+  }
+  catch (...) {
+    throw std::runtime_error("kdr_object::factory(" + tag + ", _lines)");
+  }
+  return object.release();
+}
+
+bool is_text_class(const std::string& tag)
+{
+  for (const char* text_tag : {"conf", "nswd", "filter", "txt", "ts2float"})
+    if (tag == text_tag)
+      return true;
+  return false;
+}
+
+} // namespace kdr_object

@@ -1,0 +1,160 @@
+#include "kdr/kdr_marshal_demarshal.h"
+#include "support/bytes.h"
+#include "support/test_object.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+template <class T>
+std::string written(const T& value)
+{
+  ACE_OutputCDR out = kdr_output_cdr();
+  marshal_item(out, value);
+  return to_hex(cdr_bytes(out));
+}
+
+template <class T>
+std::string error_of(const std::string& bytes)
+{
+  InputBytes data(bytes);
+  T target;
+  try {
+    demarshal_item(data.in, target, 50);
+  }
+  catch (const std::exception& e) {
+    return e.what();
+  }
+  return "no exception";
+}
+
+TEST(MarshalTemplates, WireForms)
+{
+  EXPECT_EQ(written(std::vector<unsigned>{7, 9}), to_hex(hex("02000000 07000000 09000000")));
+  EXPECT_EQ(written(std::set<unsigned>{9, 7}), to_hex(hex("02000000 07000000 09000000")));
+  EXPECT_EQ(written(std::map<std::string, unsigned>{{"a", 1}}), to_hex(hex("01000000 01000000 61 000000 01000000")));
+  EXPECT_EQ(written(std::multiset<float>{2.0f, 1.0f, 2.0f}),
+            to_hex(hex("03000000 0000803f 00000040 00000040")));
+  EXPECT_EQ(written(std::vector<char>{'A', 0}), to_hex(hex("02000000 41 00")));
+  EXPECT_EQ(written(std::vector<std::string>{}), "00 00 00 00");
+  // A pair has no count; what follows it is aligned from the stream start.
+  ACE_OutputCDR out = kdr_output_cdr();
+  marshal_pair(out, std::make_pair(std::string(), true));
+  marshal_item(out, 5u);
+  EXPECT_EQ(to_hex(cdr_bytes(out)), to_hex(hex("00000000 01 000000 05000000")));
+  EXPECT_EQ(written(std::map<unsigned, std::pair<float, std::multiset<float>>>{{3, {1.0f, {}}}}),
+            to_hex(hex("01000000 03000000 0000803f 00000000")));
+}
+
+TEST(MarshalTemplates, NestedRoundTrip)
+{
+  const std::vector<std::pair<std::string, std::pair<long, long>>> v = {{"x", {-1, 2}}, {"yy", {3, -4}}};
+  const std::map<Timestamp, float> m = {{Timestamp(1, 2000), 0.5f}, {Timestamp(3, 0), 1.5f}};
+  ACE_OutputCDR out = kdr_output_cdr();
+  marshal_item(out, 'z');
+  marshal_vector(out, v);
+  marshal_map(out, m);
+  InputBytes data(cdr_bytes(out));
+  char c = 0;
+  std::vector<std::pair<std::string, std::pair<long, long>>> v2;
+  std::map<Timestamp, float> m2;
+  demarshal_item(data.in, c, 50);
+  demarshal_vector(data.in, v2, 50);
+  demarshal_map(data.in, m2, 50);
+  EXPECT_TRUE(data.in.good_bit());
+  EXPECT_EQ(v2, v);
+  ASSERT_EQ(m2.size(), 2u);
+  EXPECT_EQ(m2.begin()->first.microseconds(), 2000);
+  EXPECT_EQ(m2.rbegin()->second, 1.5f);
+}
+
+TEST(MarshalTemplates, ReadersReplaceContents)
+{
+  {
+    InputBytes data(hex("02000000 07000000 09000000"));
+    std::vector<unsigned> v{1, 2, 3, 4, 5};
+    demarshal_vector(data.in, v, 50);
+    EXPECT_EQ(v, (std::vector<unsigned>{7, 9}));
+  }
+  {
+    InputBytes data(hex("02000000 07000000 07000000"));
+    std::set<unsigned> s{1};
+    demarshal_set(data.in, s, 50);
+    EXPECT_EQ(s, std::set<unsigned>{7});
+  }
+  {
+    InputBytes data(hex("02000000 07000000 07000000"));
+    std::multiset<unsigned> s{1};
+    demarshal_multiset(data.in, s, 50);
+    EXPECT_EQ(s, (std::multiset<unsigned>{7, 7}));
+  }
+  {
+    InputBytes data(hex("02000000 01000000 05000000 01000000 06000000"));
+    std::map<unsigned, unsigned> m{{9, 9}};
+    demarshal_map(data.in, m, 50);
+    EXPECT_EQ(m, (std::map<unsigned, unsigned>{{1, 6}})) << "a repeated key keeps the later value";
+  }
+}
+
+TEST(MarshalTemplates, ObjectElementsKeepFieldsTheVersionLacks)
+{
+  // Version 44: framed bodies without the string that version 45 added.
+  InputBytes data(hex("01000000 04000000 07000000"));
+  std::vector<Test_Object> v(1);
+  v[0].text = "kept";
+  demarshal_vector(data.in, v, 44);
+  EXPECT_EQ(v[0].number, 7u);
+  EXPECT_EQ(v[0].text, "kept");
+}
+
+TEST(MarshalTemplates, CountLimits)
+{
+  EXPECT_EQ(error_of<std::vector<unsigned>>(hex("01000001")), "Demarshalled length exceeds limit");
+  EXPECT_EQ(error_of<std::set<unsigned>>(hex("00000080")), "Demarshalled length exceeds limit");
+  EXPECT_EQ((error_of<std::map<unsigned, unsigned>>(hex("ffffffff"))), "Demarshalled length exceeds limit");
+  EXPECT_EQ(error_of<std::multiset<float>>(hex("01000001")), "Demarshalled length exceeds limit");
+  // Exactly the limit passes the limit test; here the bytes cannot back it.
+  EXPECT_EQ(error_of<std::vector<char>>(hex("00000001")), "Invalid ACE_Message_Block contents");
+}
+
+TEST(MarshalTemplates, UnreadableCounts)
+{
+  EXPECT_EQ(error_of<std::vector<unsigned>>(hex("0100")), "Invalid ACE_Message_Block contents");
+  EXPECT_EQ(error_of<std::set<unsigned>>(hex("")), "Invalid ACE_Message_Block contents");
+  EXPECT_EQ((error_of<std::map<unsigned, unsigned>>(hex("0100"))), "no exception");
+  EXPECT_EQ(error_of<std::multiset<float>>(hex("")), "no exception");
+
+  // A stream that failed earlier: vectors and sets refuse, maps and multisets read on.
+  InputBytes data(hex("01000000 05000000"));
+  data.in.read_char_array(nullptr, 100);
+  ASSERT_FALSE(data.in.good_bit());
+  std::map<unsigned, unsigned> m;
+  demarshal_map(data.in, m, 50);
+  EXPECT_EQ(m.size(), 1u);
+  InputBytes again(hex("01000000 05000000"));
+  again.in.read_char_array(nullptr, 100);
+  std::vector<unsigned> v;
+  EXPECT_THROW(demarshal_vector(again.in, v, 50), std::underflow_error);
+}
+
+TEST(MarshalTemplates, DamagedCountsAllocateNothingLarge)
+{
+  // A count of 0xFFFFFF elements in eight bytes is refused before any allocation.
+  EXPECT_EQ(error_of<std::vector<std::string>>(hex("ffffff00 00000000")), "Invalid ACE_Message_Block contents");
+  EXPECT_EQ((error_of<std::map<unsigned, unsigned>>(hex("ffffff00 00000000"))),
+            "Invalid ACE_Message_Block contents");
+  EXPECT_EQ(error_of<std::vector<Test_Object>>(hex("ffffff00 00000000")), "Invalid ACE_Message_Block contents");
+  // Small counts keep the plain behaviour: the vector gets its size, the reads fail.
+  InputBytes data(hex("03000000 07000000"));
+  std::vector<unsigned> v;
+  demarshal_vector(data.in, v, 50);
+  EXPECT_EQ(v, (std::vector<unsigned>{7, 0, 0}));
+  EXPECT_FALSE(data.in.good_bit());
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "kdr/kdr_object_factory.h"
+
+#include "kdr/kdr_marshal_demarshal.h"
+#include "kdr/kdr_packed_object.h"
+#include "support/bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// The tags of the classes built so far, in the order the factory tests them.
+const char* const table_order[] = {
+  "vehiclephoto",
+  "vehiclephotos",
+};
+
+std::string error_of(const std::function<void()>& call)
+{
+  try {
+    call();
+  }
+  catch (const std::exception& e) {
+    return e.what();
+  }
+  return "no exception";
+}
+
+std::string body_of(const KDR_Object& o)
+{
+  ACE_OutputCDR out = kdr_output_cdr();
+  o.marshal(out);
+  return cdr_bytes(out);
+}
+
+TEST(ObjectFactory, TableOrder)
+{
+  const auto& table = kdr_object::factory_table();
+  ASSERT_EQ(table.size(), std::size(table_order));
+  for (size_t i = 0; i < table.size(); ++i)
+    EXPECT_EQ(table[i].tag(), table_order[i]) << "row " << i;
+}
+
+// One walk over every class: created by its tag, packed and unpacked raw and
+// compressed to an equal body, framed bodies skipped past bytes a newer writer appends.
+TEST(ObjectFactory, EveryClassCreatesPacksAndSkips)
+{
+  for (const auto& row : kdr_object::factory_table()) {
+    const std::string tag = row.tag();
+    std::unique_ptr<KDR_Object> o(kdr_object::factory(tag));
+    EXPECT_EQ(o->type_tag(), tag);
+    EXPECT_EQ(o->version(), 50u) << tag;
+    EXPECT_EQ(std::unique_ptr<KDR_Object>(o->create())->type_tag(), tag);
+    EXPECT_EQ(body_of(*std::unique_ptr<KDR_Object>(o->clone())), body_of(*o)) << tag;
+    for (bool compress : {false, true}) {
+      const KDR_Packed_Object packed(*o, compress);
+      EXPECT_EQ(packed.type(), tag);
+      std::unique_ptr<KDR_Object> back(kdr_object::factory(tag));
+      back->unpack(packed, false);
+      EXPECT_EQ(body_of(*back), body_of(*o)) << tag;
+    }
+    for (size_t shift = 0; shift < 4; ++shift) {
+      ACE_OutputCDR out = kdr_output_cdr();
+      write_shift(out, shift);
+      marshal_item(out, std::string("x"));
+      const size_t slot = out.total_length() + (4 - out.total_length() % 4) % 4;
+      o->marshal_with_length(out);
+      marshal_item(out, 0xabcdefu);
+      // Pretend a newer writer appended four bytes to the body.
+      std::string bytes = cdr_bytes(out);
+      const size_t end = bytes.size() - 4;
+      bytes.insert(end, "NEW!");
+      const ACE_CDR::ULong length = static_cast<ACE_CDR::ULong>(end + 4 - (slot + 4));
+      bytes.replace(slot, 4, reinterpret_cast<const char*>(&length), 4);
+      InputBytes data(bytes);
+      data.in.skip_bytes(shift);
+      std::string x;
+      demarshal_item(data.in, x, 50);
+      std::unique_ptr<KDR_Object> back(kdr_object::factory(tag));
+      back->demarshal_with_length(data.in, 50, false);
+      unsigned after = 0;
+      demarshal_item(data.in, after, 50);
+      EXPECT_EQ(after, 0xabcdefu) << tag << " shift " << shift;
+    }
+  }
+}
+
+TEST(ObjectFactory, UnsupportedTags)
+{
+  for (const std::string tag : {"", "module_trace_item", "Vehiclephotos", "vehiclephotos ", "msg_fs_ls_r"})
+    EXPECT_EQ(error_of([&] { delete kdr_object::factory(tag); }), "kdr_object::factory(), unsupported class: " + tag);
+  EXPECT_EQ(error_of([] { delete kdr_object::factory("nope", {"a"}); }),
+            "kdr_object::factory(), unsupported class: nope");
+}
+
+TEST(ObjectFactory, LinesOfAClassWithoutTextForm)
+{
+  for (const std::vector<std::string>& lines : {std::vector<std::string>{}, std::vector<std::string>{"a=b"}})
+    EXPECT_EQ(error_of([&] { delete kdr_object::factory("vehiclephotos", lines); }),
+              "kdr_object::factory(vehiclephotos, _lines)");
+}
+
+TEST(ObjectFactory, TextClasses)
+{
+  for (const char* tag : {"conf", "nswd", "filter", "txt", "ts2float"})
+    EXPECT_TRUE(kdr_object::is_text_class(tag)) << tag;
+  for (const char* tag : {"plain_text", "filelist", "TXT", "", "vehiclephotos"})
+    EXPECT_FALSE(kdr_object::is_text_class(tag)) << tag;
+}
+
+} // namespace

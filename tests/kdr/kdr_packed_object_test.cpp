@@ -1,0 +1,297 @@
+#include "kdr/kdr_packed_object.h"
+
+#include "kdr/kdr_marshal_demarshal.h"
+#include "support/bytes.h"
+#include "support/stored_file.h"
+#include "support/test_object.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <stdexcept>
+
+namespace {
+
+Test_Object sample()
+{
+  Test_Object o;
+  o.set_timestamp(Timestamp(1, 2));
+  o.assign_name("dir/sample.test");
+  o.set_lines({"first", "second"});
+  o.number = 7;
+  o.text = "abc";
+  return o;
+}
+
+std::string payload(const KDR_Packed_Object& p)
+{
+  return std::string(p.data().begin(), p.data().end());
+}
+
+// A packed object read from its in-message form, with any fields.
+KDR_Packed_Object in_message(const std::string& tag, unsigned zbuflen, unsigned buflen, const std::string& data)
+{
+  ACE_OutputCDR out = kdr_output_cdr();
+  marshal_string(out, tag);
+  marshal_item(out, 50u);
+  marshal_string(out, "f");
+  marshal_string(out, "n");
+  marshal_item(out, zbuflen);
+  marshal_item(out, buflen);
+  out.write_char_array(data.data(), static_cast<ACE_CDR::ULong>(data.size()));
+  InputBytes bytes(cdr_bytes(out));
+  KDR_Packed_Object p;
+  EXPECT_TRUE(p.demarshal(bytes.in, 50));
+  return p;
+}
+
+std::string deflate(const std::string& raw)
+{
+  uLongf length = compressBound(raw.size());
+  std::string out(length, '\0');
+  compress(reinterpret_cast<Bytef*>(&out[0]), &length, reinterpret_cast<const Bytef*>(raw.data()), raw.size());
+  out.resize(length);
+  return out;
+}
+
+std::string unpack_error(const KDR_Packed_Object& p)
+{
+  Test_Object o;
+  try {
+    o.unpack(p, false);
+  }
+  catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  return "no exception";
+}
+
+TEST(KdrPackedObject, RawPayloadIsTimeThenFramedBody)
+{
+  const KDR_Packed_Object p(sample(), false);
+  EXPECT_EQ(p.type(), "test");
+  EXPECT_EQ(p.version(), 50u);
+  EXPECT_EQ(p.file_name(), "sample.test");
+  EXPECT_EQ(p.name(), "dir/sample.test");
+  EXPECT_EQ(p.reserved(), 0u);
+  EXPECT_EQ(p.zbuflen(), 0u);
+  EXPECT_EQ(p.lines(), (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(to_hex(payload(p)), to_hex(hex("01000000 02000000 0b000000 07000000 03000000 616263")));
+  EXPECT_EQ(p.buflen(), 12u + 11u);
+}
+
+TEST(KdrPackedObject, CompressedPayloadInflatesToRaw)
+{
+  const KDR_Packed_Object raw(sample(), false);
+  const KDR_Packed_Object packed(sample(), true);
+  EXPECT_EQ(packed.buflen(), raw.buflen());
+  ASSERT_NE(packed.zbuflen(), 0u);
+  EXPECT_EQ(packed.data().size(), packed.zbuflen());
+  std::string inflated(packed.buflen(), '\0');
+  uLongf length = packed.buflen();
+  ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(&inflated[0]), &length,
+                       reinterpret_cast<const Bytef*>(packed.data().data()), packed.zbuflen()),
+            Z_OK);
+  EXPECT_EQ(inflated, payload(raw));
+}
+
+TEST(KdrPackedObject, PackThenUnpackRestoresObject)
+{
+  for (bool compress : {false, true}) {
+    const KDR_Packed_Object p(sample(), compress);
+    Test_Object o;
+    o.unpack(p, false);
+    EXPECT_EQ(o.timestamp().seconds(), 1);
+    EXPECT_EQ(o.timestamp().microseconds(), 2);
+    EXPECT_EQ(o.stored_name(), "dir/sample.test");
+    EXPECT_EQ(o.number, 7u);
+    EXPECT_EQ(o.text, "abc");
+    EXPECT_EQ(o.lines(), (std::vector<std::string>{"first", "second"}));
+  }
+}
+
+TEST(KdrPackedObject, TimestampIsPackedNormalised)
+{
+  Test_Object o = sample();
+  o.set_timestamp(Timestamp(5, 1000000));
+  EXPECT_EQ(to_hex(payload(KDR_Packed_Object(o, false)).substr(0, 8)), "06 00 00 00 00 00 00 00");
+}
+
+TEST(KdrPackedObject, UnpackFailures)
+{
+  const std::string raw = payload(KDR_Packed_Object(sample(), false));
+  const std::string z = deflate(raw);
+  const unsigned n = static_cast<unsigned>(raw.size());
+  const std::string signature = "void KDR_Packed_Object::unpack(const KDR_Packed_Object&)";
+  EXPECT_EQ(unpack_error(in_message("test", 4, n, "abcd")), signature + "Z_DATA_ERROR");
+  EXPECT_EQ(unpack_error(in_message("test", unsigned(z.size()), n - 1, z)), signature + "Z_BUF_ERROR");
+  EXPECT_EQ(unpack_error(in_message("test", unsigned(z.size()), n + 1, z)), signature);
+  // A length that deflate could not reach from so few bytes is refused before allocating.
+  EXPECT_EQ(unpack_error(in_message("test", 4, 0xfffffff0u, "abcd")), signature);
+}
+
+TEST(KdrPackedObject, InMessageFormRoundTrips)
+{
+  for (bool compress : {false, true}) {
+    const KDR_Packed_Object p(sample(), compress);
+    ACE_OutputCDR out = kdr_output_cdr();
+    marshal_packed_object(out, p);
+    InputBytes bytes(cdr_bytes(out));
+    KDR_Packed_Object q;
+    EXPECT_TRUE(q.demarshal(bytes.in, 50));
+    EXPECT_EQ(q.type(), p.type());
+    EXPECT_EQ(q.version(), p.version());
+    EXPECT_EQ(q.file_name(), p.file_name());
+    EXPECT_EQ(q.name(), p.name());
+    EXPECT_EQ(q.zbuflen(), p.zbuflen());
+    EXPECT_EQ(q.buflen(), p.buflen());
+    EXPECT_EQ(q.data(), p.data());
+    EXPECT_EQ(q.reserved(), 0u);
+    EXPECT_TRUE(q.lines().empty());
+  }
+  ACE_OutputCDR out = kdr_output_cdr();
+  marshal_packed_object(out, KDR_Packed_Object());
+  EXPECT_EQ(to_hex(cdr_bytes(out)), to_hex(hex("00000000 00000000 00000000 00000000 00000000 00000000")));
+}
+
+TEST(KdrPackedObject, InMessageLengthBeyondStreamFails)
+{
+  InputBytes bytes(hex("01000000 74 000000 32000000 00000000 00000000 00000000 ffffffff 6162"));
+  KDR_Packed_Object p;
+  EXPECT_FALSE(p.demarshal(bytes.in, 50));
+  EXPECT_FALSE(bytes.in.good_bit());
+  EXPECT_TRUE(p.data().empty());
+}
+
+TEST(KdrPackedObject, CopiesOwnTheirBytes)
+{
+  auto source = std::make_unique<KDR_Packed_Object>(sample(), true);
+  KDR_Packed_Object copy(*source);
+  KDR_Packed_Object assigned;
+  assigned = *source;
+  const std::vector<char> bytes = source->data();
+  source.reset();
+  EXPECT_EQ(copy.data(), bytes);
+  EXPECT_EQ(assigned.data(), bytes);
+  EXPECT_EQ(assigned.lines(), (std::vector<std::string>{"first", "second"}));
+  KDR_Packed_Object& self = assigned;
+  assigned = self;
+  EXPECT_EQ(assigned.data(), bytes);
+}
+
+// The stored-file reader.
+
+const char* const sixty_bytes = "03000000 627566 00 32000000 05000000 612e627566 000000 00000000 00000000"
+                                "00000000 10000000 01000000 02000000 04000000 00000000 00000000";
+
+std::string stored_error(const std::string& bytes)
+{
+  try {
+    KDR_Packed_Object p(message_block(bytes).get());
+  }
+  catch (const std::exception& e) {
+    return e.what();
+  }
+  return "no exception";
+}
+
+void expect_sixty_byte_fields(const KDR_Packed_Object& p)
+{
+  EXPECT_EQ(p.type(), "buf");
+  EXPECT_EQ(p.version(), 50u);
+  EXPECT_EQ(p.file_name(), "a.buf");
+  EXPECT_EQ(p.name(), "");
+  EXPECT_EQ(p.reserved(), 0u);
+  EXPECT_EQ(p.zbuflen(), 0u);
+  EXPECT_EQ(p.buflen(), 16u);
+  EXPECT_EQ(to_hex(std::string(p.data().begin(), p.data().end())),
+            "01 00 00 00 02 00 00 00 04 00 00 00 00 00 00 00");
+  EXPECT_TRUE(p.lines().empty());
+}
+
+TEST(KdrStoredFile, SixtyByteFile)
+{
+  const std::string file = hex(sixty_bytes);
+  ASSERT_EQ(file.size(), 60u);
+  expect_sixty_byte_fields(KDR_Packed_Object(message_block(file).get()));
+  expect_sixty_byte_fields(KDR_Packed_Object(message_block(file.substr(0, 56)).get()));
+  expect_sixty_byte_fields(KDR_Packed_Object(message_block(hex("04000000 5a4c4942") + file).get()));
+}
+
+TEST(KdrStoredFile, WriterAndReaderAgree)
+{
+  Stored_Fields f;
+  f.type_tag = "buf";
+  f.file_name = "a.buf";
+  f.buflen = 16;
+  f.data = hex("01000000 02000000 04000000 00000000");
+  f.with_lines = true;
+  EXPECT_EQ(to_hex(stored_file(f)), to_hex(hex(sixty_bytes)));
+  f.lines = {"x", "yz"};
+  const KDR_Packed_Object p(message_block(stored_file(f)).get());
+  EXPECT_EQ(p.lines(), (std::vector<std::string>{"x", "yz"}));
+  // Any alignment of the block in memory reads the same.
+  const std::string bytes = " " + stored_file(f);
+  ACE_Message_Block block(bytes.size());
+  block.copy(bytes.data(), bytes.size());
+  block.rd_ptr(1);
+  EXPECT_EQ(KDR_Packed_Object(&block).lines(), p.lines());
+}
+
+TEST(KdrStoredFile, Refusals)
+{
+  const std::string file = hex(sixty_bytes);
+  const auto with = [&](size_t offset, const std::string& bytes) {
+    std::string f = file;
+    return f.replace(offset, bytes.size(), bytes);
+  };
+  const struct
+  {
+    const char* what;
+    std::string bytes;
+    const char* error;
+  } rows[] = {
+    {"31 bytes", file.substr(0, 31), "Zero length ACE_Message_Block"},
+    {"empty first string", hex("00000000") + file, "Invalid ACE_Message_Block contents"},
+    {"version 0", with(8, hex("00000000")), "Invalid ACE_Message_Block contents"},
+    {"empty file name", hex("03000000 627566 00 32000000 00000000") + file.substr(16),
+     "Invalid ACE_Message_Block contents"},
+    {"buflen one more than the file", with(36, hex("3d000000")), "Invalid ACE_Message_Block contents: buflen too large"},
+    {"zbuflen beyond the file", with(32, hex("3d000000")), "Invalid ACE_Message_Block contents: zbuflen too large"},
+    {"zbuflen beyond the bytes left", with(32, hex("3c000000")), "Invalid ACE_Message_Block contents"},
+    {"data cut short", file.substr(0, 50), "Invalid ACE_Message_Block contents"},
+    {"string over the limit", hex("01000001") + file, "Demarshalled length exceeds limit"},
+    {"zlib prefix, type cut short", hex("04000000 5a4c4942 ff000000") + std::string(28, 'x'),
+     "Invalid ACE_Message_Block contents"},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(stored_error(row.bytes), row.error) << row.what;
+}
+
+TEST(KdrStoredFile, Acceptances)
+{
+  // "ZLIB" then an empty string: an empty type, taken without a test.
+  Stored_Fields f;
+  f.zlib_prefix = true;
+  f.file_name = "a";
+  f.buflen = 4;
+  f.data = "abcd";
+  EXPECT_EQ(KDR_Packed_Object(message_block(stored_file(f)).get()).type(), "");
+
+  // A compressed payload may announce any inflated length.
+  f.type_tag = "t";
+  f.zbuflen = 4;
+  f.buflen = 0x7fffffff;
+  EXPECT_EQ(KDR_Packed_Object(message_block(stored_file(f)).get()).buflen(), 0x7fffffffu);
+
+  // Damaged lines are dropped, the read succeeds.
+  const std::string file = hex(sixty_bytes);
+  for (const std::string& lines : {hex("01000001"), hex("02000000 01000000 61 000000 05000000 61")}) {
+    const KDR_Packed_Object p(message_block(file.substr(0, 56) + lines).get());
+    EXPECT_EQ(p.buflen(), 16u);
+    EXPECT_LE(p.lines().size(), 2u);
+  }
+  EXPECT_TRUE(KDR_Packed_Object(message_block(file.substr(0, 56) + hex("01000001")).get()).lines().empty());
+}
+
+} // namespace
