@@ -28,6 +28,8 @@ public:
   std::string name() const override;
 
   std::string image() const;
+  // The image without a copy, for large pictures.
+  const std::string& image_bytes() const { return image_; }
   const Timestamp& photo_time() const { return photo_time_; }
   const std::string& text1() const { return text1_; }
   const std::string& text2() const { return text2_; }
