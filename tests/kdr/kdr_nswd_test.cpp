@@ -3,11 +3,16 @@
 #include "kdr/kdr_fs.h"
 #include "kdr/kdr_marshal_demarshal.h"
 #include "support/bytes.h"
+#include "support/stored_file.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -423,6 +428,36 @@ TEST(KdrNswd, NamesAndCopies)
   EXPECT_EQ(body(copy), body(list));
   EXPECT_TRUE(copy.vehicles[0].axgrp_values.empty());
   EXPECT_THROW(list.add_to_average(list, false), std::runtime_error);
+}
+
+// An NSWD file on the file store's road: read as lines, built by the factory, packed.
+TEST(KdrNswd, FileStoreReadsNswdFiles)
+{
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("kdr_nswd_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string good = (dir / "2019-09-10.nswd").string();
+  const std::string bad = (dir / "bad.nswd").string();
+  write_file(good, "NSWD\r\n" + example_line + "\r\n" + example_line + "\r\n");
+  write_file(bad, example_line + "\nbroken 1\n");
+
+  const KDR_FS store(true);
+  const KDR_Packed_Object packed = store.read_packed_object(good);
+  EXPECT_EQ(packed.type(), "nswd");
+  KDR_NSWD list;
+  list.unpack(packed, false);
+  EXPECT_EQ(list.vehicles.size(), 2u);
+  EXPECT_EQ(list.name(), "2019-09-10.nswd");
+  EXPECT_EQ(list.object_lines(), (Lines{example_line, example_line}));
+
+  try {
+    store.read_packed_object(bad);
+    ADD_FAILURE() << "no error";
+  }
+  catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "kdr_object::factory(nswd, _lines)");
+  }
+  fs::remove_all(dir);
 }
 
 } // namespace

@@ -1,9 +1,15 @@
 #include "kdr/kdr_ts2float.h"
 
+#include "kdr/kdr_fs.h"
 #include "kdr/kdr_marshal_demarshal.h"
 #include "support/bytes.h"
+#include "support/stored_file.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <limits>
 #include <memory>
@@ -138,6 +144,35 @@ TEST(KdrTs2Float, NamesAndCopies)
   EXPECT_TRUE(copy.file_name.empty());
   EXPECT_NE(copy.name(), "x.ts2float");
   EXPECT_THROW(series.add_to_average(series, false), std::runtime_error);
+}
+
+// A ts2float file on the file store's road: read as lines, built by the factory, packed.
+TEST(KdrTs2Float, FileStoreReadsSeriesFiles)
+{
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("kdr_ts2float_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string good = (dir / "x.ts2float").string();
+  const std::string bad = (dir / "bad.ts2float").string();
+  write_file(good, "2019-09-10T12:34:56.789Z\t1.5\n2019-09-10T12:34:55.000Z\t-2\n");
+  write_file(bad, "2019-09-10T12:34:56.789Z\t1.5\n\n2019-09-10T12:34:55.000Z\t-2\n");
+
+  const KDR_FS store(true);
+  const KDR_Packed_Object packed = store.read_packed_object(good);
+  EXPECT_EQ(packed.type(), "ts2float");
+  KDR_TS2Float series;
+  series.unpack(packed, false);
+  EXPECT_EQ(series.name(), "x.ts2float");
+  EXPECT_EQ(series.object_lines(), (Lines{"2019-09-10T12:34:55.000Z\t-2", "2019-09-10T12:34:56.789Z\t1.5"}));
+
+  try {
+    store.read_packed_object(bad);
+    ADD_FAILURE() << "no error";
+  }
+  catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "kdr_object::factory(ts2float, _lines)");
+  }
+  fs::remove_all(dir);
 }
 
 } // namespace
