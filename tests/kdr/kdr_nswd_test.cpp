@@ -366,7 +366,11 @@ TEST(KdrNswd, CdrForm)
   list.vehicles = {example_vehicle(), KDR_Vehicle()};
   const std::string bytes = body(list);
   const std::string first = body(list.vehicles[0]);
-  EXPECT_EQ(to_hex(bytes.substr(0, 8)), "02 00 00 00 " + to_hex(hex("00000000").replace(0, 1, 1, static_cast<char>(first.size()))));
+  // The count, then each vehicle framed by its byte count.
+  ACE_OutputCDR head = kdr_output_cdr();
+  marshal_item(head, 2u);
+  marshal_item(head, static_cast<unsigned>(first.size()));
+  EXPECT_EQ(to_hex(bytes.substr(0, 8)), to_hex(cdr_bytes(head)));
   EXPECT_EQ(bytes.substr(8, first.size()), first);
   EXPECT_EQ(to_hex(bytes.substr(bytes.size() - 10)), to_hex(hex("06000000 782e6e737764")));
 
