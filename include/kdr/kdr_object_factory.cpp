@@ -1,5 +1,8 @@
 #include "kdr/kdr_object_factory.h"
 
+#include "kdr/kdr_nswd.h"
+#include "kdr/kdr_ts2float.h"
+#include "kdr/kdr_vehicle.h"
 #include "kdr/kdr_vehicle_photos.h"
 
 #include <memory>
@@ -21,6 +24,10 @@ const std::vector<Factory_Row>& factory_table()
 {
   // Tested top to bottom; the first class whose tag equals the one asked for wins.
   static const std::vector<Factory_Row> rows = {
+    row<KDR_Axle>(),
+    row<KDR_NSWD>(),
+    row<KDR_TS2Float>(),
+    row<KDR_Vehicle>(),
     row<KDR_Vehicle_Photo>(),
     row<KDR_Vehicle_Photos>(),
   };
@@ -49,7 +56,9 @@ KDR_Object* factory(const std::string& tag, const std::vector<std::string>& _lin
 
 bool is_text_class(const std::string& tag)
 {
-  for (const char* text_tag : {"conf", "nswd", "filter", "txt", "ts2float"})
+  for (const std::string& text_tag :
+       {std::string("conf"), KDR_NSWD::class_type_tag(), std::string("filter"), std::string("txt"),
+        KDR_TS2Float::class_type_tag()})
     if (tag == text_tag)
       return true;
   return false;

@@ -15,6 +15,10 @@ namespace {
 
 // The tags of the classes built so far, in the order the factory tests them.
 const char* const table_order[] = {
+  "axle",
+  "nswd",
+  "ts2float",
+  "vehicle",
   "vehiclephoto",
   "vehiclephotos",
 };
