@@ -71,9 +71,9 @@ bool demarshal_string(ACE_InputCDR& in, std::string& s)
     throw_length_exceeds_limit();
   if (!demarshal_available(in, n))
     return false;
-  std::string bytes(n, '\0');
-  if (in.read_char_array(&bytes[0], n))
-    s.swap(bytes);
+  // Taken straight from the stream's buffer: one pass over the bytes.
+  s.assign(in.rd_ptr(), n);
+  in.skip_bytes(n);
   return in.good_bit();
 }
 

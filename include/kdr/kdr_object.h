@@ -40,6 +40,9 @@ public:
   void assign_name(const std::string& name);
   // Fills this object from a packed object of its class; `flag` goes to the body reader.
   void unpack(const KDR_Packed_Object& packed, const bool& flag);
+  // The same, dropping the packed payload as soon as it is inflated, so that a large
+  // object never holds its compressed bytes, its raw payload and its fields at once.
+  void unpack(KDR_Packed_Object&& packed, const bool& flag);
 
 protected:
   friend class KDR_Packed_Object;
@@ -47,6 +50,10 @@ protected:
   Timestamp timestamp_;
   std::string name_;
   std::vector<std::string> lines_;
+
+private:
+  // Unpacks; when `drop_payload` is given, its payload is dropped once inflated.
+  void unpack_payload(const KDR_Packed_Object& packed, KDR_Packed_Object* drop_payload, const bool& flag);
 };
 
 #endif

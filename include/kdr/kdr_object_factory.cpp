@@ -3,7 +3,10 @@
 #include "kdr/kdr_ace_log_record.h"
 #include "kdr/kdr_buf.h"
 #include "kdr/kdr_conf.h"
+#include "kdr/kdr_nswd.h"
 #include "kdr/kdr_object_vector.h"
+#include "kdr/kdr_ts2float.h"
+#include "kdr/kdr_vehicle.h"
 #include "kdr/kdr_vehicle_photos.h"
 
 #include <memory>
@@ -26,14 +29,18 @@ const std::vector<Factory_Row>& factory_table()
   // Tested top to bottom; the first class whose tag equals the one asked for wins.
   static const std::vector<Factory_Row> rows = {
     row<KDR_ACE_Log_Record>(),
+    row<KDR_Axle>(),
     row<KDR_Buf>(),
     row<KDR_Conf>(),
     row<KDR_Filelist>(),
     row<KDR_Module_Info>(),
     row<KDR_Modules>(),
+    row<KDR_NSWD>(),
     row<KDR_Filter>(),
     row<KDR_Plain_Text>(),
     row<KDR_TXT>(),
+    row<KDR_TS2Float>(),
+    row<KDR_Vehicle>(),
     row<KDR_Vehicle_Photo>(),
     row<KDR_Vehicle_Photos>(),
   };
@@ -62,8 +69,9 @@ KDR_Object* factory(const std::string& tag, const std::vector<std::string>& _lin
 
 bool is_text_class(const std::string& tag)
 {
-  for (const std::string& text_tag : {KDR_Conf::class_type_tag(), std::string("nswd"), KDR_Filter::class_type_tag(),
-                                     KDR_TXT::class_type_tag(), std::string("ts2float")})
+  for (const std::string& text_tag : {KDR_Conf::class_type_tag(), KDR_NSWD::class_type_tag(),
+                                     KDR_Filter::class_type_tag(), KDR_TXT::class_type_tag(),
+                                     KDR_TS2Float::class_type_tag()})
     if (tag == text_tag)
       return true;
   return false;

@@ -80,7 +80,24 @@ unsigned KDR_Packed_Object::compress_buf(std::vector<char>& out) const
   return static_cast<unsigned>(length);
 }
 
+void KDR_Packed_Object::drop_payload()
+{
+  std::vector<char>().swap(data_);
+  zbuflen_ = 0;
+  buflen_ = 0;
+}
+
 void KDR_Object::unpack(const KDR_Packed_Object& packed, const bool& flag)
+{
+  unpack_payload(packed, nullptr, flag);
+}
+
+void KDR_Object::unpack(KDR_Packed_Object&& packed, const bool& flag)
+{
+  unpack_payload(packed, &packed, flag);
+}
+
+void KDR_Object::unpack_payload(const KDR_Packed_Object& packed, KDR_Packed_Object* drop_payload, const bool& flag)
 {
   const size_t buflen = packed.buflen();
   const char* payload = packed.data().data();
@@ -98,6 +115,8 @@ void KDR_Object::unpack(const KDR_Packed_Object& packed, const bool& flag)
     if (length != buflen)
       throw std::runtime_error(unpack_signature);
     payload = inflated.get();
+    if (drop_payload != nullptr)
+      drop_payload->drop_payload();
   }
   // A raw payload is read where it lies: the packed object's buffer is aligned.
   ACE_InputCDR in = kdr_input_cdr(payload, buflen);
@@ -150,8 +169,8 @@ void KDR_Packed_Object::read_block(const ACE_Message_Block* block)
   const ACE_CDR::ULong length = zbuflen_ != 0 ? zbuflen_ : buflen_;
   data_.clear();
   check_block(demarshal_available(in, length));
-  data_.resize(length);
-  check_block(in.read_char_array(data_.data(), length));
+  data_.assign(in.rd_ptr(), in.rd_ptr() + length);
+  in.skip_bytes(length);
   // The lines are optional: a file that ends after the data, or whose lines are
   // damaged, is read without them.
   try {
@@ -175,8 +194,8 @@ bool KDR_Packed_Object::demarshal(ACE_InputCDR& in, const unsigned&)
   // Allocate only what the stream can back: a damaged length fails the stream.
   if (!demarshal_available(in, length))
     return false;
-  data_.resize(length);
-  return in.read_char_array(data_.data(), length);
+  data_.assign(in.rd_ptr(), in.rd_ptr() + length);
+  return in.skip_bytes(length);
 }
 
 bool marshal_packed_object(ACE_OutputCDR& out, const KDR_Packed_Object& packed)

@@ -36,6 +36,9 @@ public:
   // Compresses the raw payload into `out`; returns the compressed length.
   unsigned compress_buf(std::vector<char>& out) const;
 
+  // Leaves the object without a payload (both lengths 0).
+  void drop_payload();
+
   // The in-message form; the version is not used.
   bool demarshal(ACE_InputCDR& in, const unsigned& version);
 

@@ -88,6 +88,11 @@ KDR_Vehicle_Photos::KDR_Vehicle_Photos(const KDR_Packed_Object& packed)
   unpack(packed, false);
 }
 
+KDR_Vehicle_Photos::KDR_Vehicle_Photos(KDR_Packed_Object&& packed)
+{
+  unpack(std::move(packed), false);
+}
+
 std::string KDR_Vehicle_Photos::class_type_tag()
 {
   return "vehiclephotos";

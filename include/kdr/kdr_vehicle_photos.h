@@ -49,6 +49,8 @@ public:
   KDR_Vehicle_Photos(const Timestamp& photo_time, const std::vector<KDR_Vehicle_Photo>& photos, const float& value,
                      const unsigned& number);
   explicit KDR_Vehicle_Photos(const KDR_Packed_Object& packed);
+  // Unpacks and drops the packed payload once it is inflated.
+  explicit KDR_Vehicle_Photos(KDR_Packed_Object&& packed);
 
   static std::string class_type_tag();
 

@@ -16,14 +16,18 @@ namespace {
 // The tags of the classes built so far, in the order the factory tests them.
 const char* const table_order[] = {
   "ace_log_record",
+  "axle",
   "buf",
   "conf",
   "filelist",
   "module_info",
   "modules",
+  "nswd",
   "filter",
   "plain_text",
   "txt",
+  "ts2float",
+  "vehicle",
   "vehiclephoto",
   "vehiclephotos",
 };

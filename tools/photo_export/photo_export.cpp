@@ -3,29 +3,41 @@
 #include "kdr/kdr_fs.h"
 #include "utils/convert.h"
 
+#include <algorithm>
 #include <iostream>
 
 const std::string base64_chars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
+namespace {
+
+// Images are encoded and written a slice at a time; a multiple of three bytes
+// encodes to exactly the text that the whole image's encoding has at that place.
+constexpr unsigned slice_bytes = 3 * 16384;
+
+} // namespace
+
 std::string base64_encode(const unsigned char* bytes, unsigned length)
 {
-  std::string text;
-  text.reserve((static_cast<size_t>(length) + 2) / 3 * 4);
-  unsigned i = 0;
-  for (; length - i >= 3; i += 3) {
-    const unsigned group = bytes[i] << 16 | bytes[i + 1] << 8 | bytes[i + 2];
-    text += base64_chars[group >> 18 & 63];
-    text += base64_chars[group >> 12 & 63];
-    text += base64_chars[group >> 6 & 63];
-    text += base64_chars[group & 63];
+  std::string text((static_cast<size_t>(length) + 2) / 3 * 4, '=');
+  const char* const alphabet = base64_chars.data();
+  char* out = &text[0];
+  const unsigned char* in = bytes;
+  const unsigned char* const whole_groups_end = bytes + length / 3 * 3;
+  for (; in != whole_groups_end; in += 3, out += 4) {
+    const unsigned group = unsigned{in[0]} << 16 | unsigned{in[1]} << 8 | in[2];
+    out[0] = alphabet[group >> 18];
+    out[1] = alphabet[group >> 12 & 63];
+    out[2] = alphabet[group >> 6 & 63];
+    out[3] = alphabet[group & 63];
   }
-  if (i < length) {
-    const bool two = length - i == 2;
-    const unsigned group = bytes[i] << 16 | (two ? bytes[i + 1] << 8 : 0);
-    text += base64_chars[group >> 18 & 63];
-    text += base64_chars[group >> 12 & 63];
-    text += two ? base64_chars[group >> 6 & 63] : '=';
-    text += '=';
+  // One or two bytes left: padded with zero bits, the rest of the group is '='.
+  const unsigned rest = length % 3;
+  if (rest != 0) {
+    const unsigned group = unsigned{in[0]} << 16 | (rest == 2 ? unsigned{in[1]} << 8 : 0);
+    out[0] = alphabet[group >> 18];
+    out[1] = alphabet[group >> 12 & 63];
+    if (rest == 2)
+      out[2] = alphabet[group >> 6 & 63];
   }
   return text;
 }
@@ -38,10 +50,13 @@ void write_photos_xml(const KDR_Vehicle_Photos& photos)
     // The middle photo is 0; with an even count the two middle ones are 0 and 1.
     const int index = static_cast<int>(i - ((count - 1) >> 1));
     const std::string& image = photos.photo(i).image_bytes();
-    std::cout << "<image index=\"" << Convert::int2str(index) << "\">"
-              << base64_encode(reinterpret_cast<const unsigned char*>(image.data()),
-                               static_cast<unsigned>(image.size()))
-              << "</image>";
+    const auto* bytes = reinterpret_cast<const unsigned char*>(image.data());
+    std::cout << "<image index=\"" << Convert::int2str(index) << "\">";
+    for (size_t done = 0; done < image.size(); done += slice_bytes) {
+      const unsigned n = static_cast<unsigned>(std::min<size_t>(slice_bytes, image.size() - done));
+      std::cout << base64_encode(bytes + done, n);
+    }
+    std::cout << "</image>";
   }
   std::cout << "</images>";
 }
@@ -49,9 +64,9 @@ void write_photos_xml(const KDR_Vehicle_Photos& photos)
 void print_vehicle_photos(const std::string& path)
 {
   const KDR_FS store(true);
-  const KDR_Packed_Object packed = store.read_packed_object(path);
+  KDR_Packed_Object packed = store.read_packed_object(path);
   if (packed.type() == KDR_Vehicle_Photos::class_type_tag()) {
-    const KDR_Vehicle_Photos photos(packed);
+    const KDR_Vehicle_Photos photos(std::move(packed));
     write_photos_xml(photos);
   }
   std::cout << std::endl;
