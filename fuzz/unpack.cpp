@@ -1,0 +1,79 @@
+// Input: one byte choosing a row of the factory's table, one byte giving the format
+// version (taken modulo 64), then the raw payload of a packed object of that class:
+// the timestamp and the framed body.
+//
+// The object unpacked must then write itself in a form that reads back, copy itself
+// and give its name and, where it has them, its text lines.
+#include "kdr/kdr_marshal_demarshal.h"
+#include "kdr/kdr_nswd.h"
+#include "kdr/kdr_object_factory.h"
+#include "kdr/kdr_packed_object.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// The packed object as it travels in a message, so that its fields are exactly these.
+KDR_Packed_Object packed_object(const std::string& tag, unsigned version, const std::string& payload)
+{
+  ACE_OutputCDR out = kdr_output_cdr();
+  marshal_string(out, tag);
+  marshal_item(out, version);
+  marshal_string(out, "fuzz." + tag);
+  marshal_string(out, "");
+  marshal_item(out, 0u);
+  marshal_item(out, static_cast<unsigned>(payload.size()));
+  out.write_char_array(payload.data(), static_cast<ACE_CDR::ULong>(payload.size()));
+  const std::string bytes = cdr_bytes(out);
+  ACE_InputCDR in = kdr_input_cdr(bytes.data(), bytes.size());
+  KDR_Packed_Object packed;
+  if (!packed.demarshal(in, version))
+    std::abort();
+  return packed;
+}
+
+void use(const KDR_Object& object)
+{
+  object.name();
+  // What was read writes itself in a form that reads back. (Not always to the same
+  // bytes: times are written ACE-normalised and keyed by their milliseconds.)
+  const KDR_Packed_Object again(object, false);
+  const std::unique_ptr<KDR_Object> read_back(kdr_object::factory(object.type_tag()));
+  read_back->unpack(again, false);
+  const std::unique_ptr<KDR_Object> copy(object.clone());
+  try {
+    object.object_lines();
+  }
+  catch (const std::runtime_error&) {
+    // Classes without a text form.
+  }
+  if (const auto* nswd = dynamic_cast<const KDR_NSWD*>(&object)) {
+    nswd->veh_lines();
+    nswd->xml_lines("fuzz");
+  }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  if (size < 2)
+    return 0;
+  const std::vector<kdr_object::Factory_Row>& table = kdr_object::factory_table();
+  const std::string tag = table[data[0] % table.size()].tag();
+  const unsigned version = data[1] % 64;
+  const KDR_Packed_Object packed =
+    packed_object(tag, version, std::string(reinterpret_cast<const char*>(data) + 2, size - 2));
+  const std::unique_ptr<KDR_Object> object(kdr_object::factory(tag));
+  try {
+    object->unpack(packed, false);
+  }
+  catch (const std::exception&) {
+    return 0;
+  }
+  use(*object);
+  return 0;
+}
