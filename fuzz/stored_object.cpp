@@ -6,6 +6,7 @@
 
 #include "kdr/kdr_packed_object.h"
 #include "kdr/kdr_vehicle_photos.h"
+#include "memory_bound.h"
 
 #include <ace/Message_Block.h>
 
@@ -29,6 +30,7 @@ bool ends_with(const std::string& text, const std::string& end)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
   std::cout.rdbuf(listing->rdbuf());
+  memory_bound::install();
   return 0;
 }
 
@@ -37,8 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   ACE_Message_Block block(size);
   block.copy(reinterpret_cast<const char*>(data), size);
   listing->str(std::string());
+  // An inflated payload counts as input: zlib may expand its bytes 1032-fold.
+  size_t payload = 0;
+  memory_bound::reset();
   try {
     KDR_Packed_Object packed(&block);
+    payload = packed.zbuflen() != 0 ? packed.buflen() : 0;
     if (packed.type() != KDR_Vehicle_Photos::class_type_tag())
       return 0;
     const KDR_Vehicle_Photos photos(std::move(packed));
@@ -46,8 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   }
   catch (const std::exception&) {
     // Damaged data: the tool prints "Unexpected error".
+    memory_bound::check(size + payload);
     return 0;
   }
+  memory_bound::check(size + payload);
   const std::string text = listing->str();
   if (text.compare(0, 8, "<images>") != 0 || !ends_with(text, "</images>"))
     std::abort();

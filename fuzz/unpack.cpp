@@ -8,6 +8,7 @@
 #include "kdr/kdr_nswd.h"
 #include "kdr/kdr_object_factory.h"
 #include "kdr/kdr_packed_object.h"
+#include "memory_bound.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -58,6 +59,12 @@ void use(const KDR_Object& object)
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+  memory_bound::install();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   if (size < 2)
@@ -68,12 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   const KDR_Packed_Object packed =
     packed_object(tag, version, std::string(reinterpret_cast<const char*>(data) + 2, size - 2));
   const std::unique_ptr<KDR_Object> object(kdr_object::factory(tag));
+  memory_bound::reset();
   try {
     object->unpack(packed, false);
   }
   catch (const std::exception&) {
+    memory_bound::check(size);
     return 0;
   }
+  memory_bound::check(size);
   use(*object);
   return 0;
 }
