@@ -1,5 +1,6 @@
 #include "kdr/kdr_marshal_demarshal.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 ACE_OutputCDR kdr_output_cdr()
@@ -44,11 +45,32 @@ bool demarshal_available(ACE_InputCDR& in, ACE_CDR::ULong n)
   return false;
 }
 
-void check_count(const ACE_InputCDR& in, ACE_CDR::ULong count, size_t min_element_size, ACE_CDR::ULong unchecked)
+size_t min_framed_size(KDR_Object& object, const unsigned& version)
+{
+  // Far more than any least form; a class that read more from zeros would fail the
+  // stream and be held to its byte count alone.
+  alignas(ACE_CDR::MAX_ALIGNMENT) static const char zeros[4096] = {};
+  // The byte count from format version 42 on; below it at least one byte of body
+  // (no class held by value has an empty body).
+  const size_t framing = version >= 42 ? 4 : 1;
+  size_t least = sizeof zeros;
+  for (size_t start = 0; start < ACE_CDR::MAX_ALIGNMENT; ++start) {
+    ACE_InputCDR in = kdr_input_cdr(zeros, sizeof zeros);
+    in.skip_bytes(static_cast<ACE_CDR::ULong>(start));
+    const char* const from = in.rd_ptr();
+    object.demarshal_with_length(in, version, false);
+    if (!in.good_bit())
+      return framing;
+    least = std::min(least, static_cast<size_t>(in.rd_ptr() - from));
+  }
+  return std::max(least, framing);
+}
+
+void check_count(const ACE_InputCDR& in, ACE_CDR::ULong count, size_t element_size, ACE_CDR::ULong unchecked)
 {
   if (count > kdr_max_demarshal_length)
     throw_length_exceeds_limit();
-  if (count > unchecked && count > in.length() / min_element_size)
+  if (count > unchecked && count > in.length() / element_size)
     throw_invalid_block_contents();
 }
 

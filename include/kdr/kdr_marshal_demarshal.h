@@ -85,12 +85,12 @@ std::string cdr_bytes(const ACE_OutputCDR& out);
 // Container counts.
 //
 // A count read for a container must be backed by the bytes left in the stream:
-// every element takes at least `min_wire_size` bytes, so a damaged count cannot
+// every element takes at least `min_element_size` bytes, so a damaged count cannot
 // make a reader allocate far beyond the size of its input. Small counts are let
 // through unchecked; their elements simply fail to read at the end of the stream.
 constexpr ACE_CDR::ULong kdr_unchecked_count = 1024;
 
-template <class T, class = void>
+template <class T>
 struct min_wire_size : std::integral_constant<size_t, 4> {};  // numbers, strings, containers
 template <>
 struct min_wire_size<char> : std::integral_constant<size_t, 1> {};
@@ -100,23 +100,39 @@ template <>
 struct min_wire_size<Timestamp> : std::integral_constant<size_t, 8> {};
 template <>
 struct min_wire_size<KDR_Packed_Object> : std::integral_constant<size_t, 24> {};
-template <class A, class B>
-struct min_wire_size<std::pair<A, B>>
-  : std::integral_constant<size_t, min_wire_size<A>::value + min_wire_size<B>::value> {};
-// Objects held by value: their framing count from format version 42 on, and
-// below it at least one byte of body (no class held by value has an empty body).
-template <class T>
-struct min_wire_size<T, std::enable_if_t<std::is_base_of_v<KDR_Object, T>>> : std::integral_constant<size_t, 0> {};
 
-inline size_t min_element_size(size_t min_size, const unsigned& version)
+template <class T>
+struct is_pair : std::false_type {};
+template <class A, class B>
+struct is_pair<std::pair<A, B>> : std::true_type {};
+
+// The fewest bytes a framed object of the class of `object` takes at `version`.
+// A default object is read from zero bytes, where every count and length is 0, at
+// each start offset alignment can tell apart; the object is left as read.
+size_t min_framed_size(KDR_Object& object, const unsigned& version);
+
+// The fewest bytes one element of type T takes at `version`. An object's least form
+// is measured rather than declared, so that it cannot drift from its reader: a
+// vehicle, for one, takes 124 bytes at version 50, not the 4 of its byte count.
+template <class T>
+size_t min_element_size(const unsigned& version)
 {
-  return min_size != 0 ? min_size : version >= 42 ? 4 : 1;
+  if constexpr (std::is_base_of_v<KDR_Object, T>) {
+    T object;
+    return min_framed_size(object, version);
+  }
+  else if constexpr (is_pair<T>::value) {
+    return min_element_size<typename T::first_type>(version) + min_element_size<typename T::second_type>(version);
+  }
+  else {
+    return min_wire_size<T>::value;
+  }
 }
 
 // Checks a count read from the stream against the limit and the bytes left:
 // above the limit "Demarshalled length exceeds limit"; above `unchecked` and more
 // elements than the bytes left can hold "Invalid ACE_Message_Block contents".
-void check_count(const ACE_InputCDR& in, ACE_CDR::ULong count, size_t min_element_size,
+void check_count(const ACE_InputCDR& in, ACE_CDR::ULong count, size_t element_size,
                  ACE_CDR::ULong unchecked = kdr_unchecked_count);
 
 // Reads a container count; `require_good` raises "Invalid ACE_Message_Block
@@ -130,7 +146,9 @@ bool demarshal_count(ACE_InputCDR& in, ACE_CDR::ULong& count, bool require_good,
     throw_invalid_block_contents();
   if (!read)
     return false;
-  check_count(in, count, min_element_size(min_wire_size<T>::value, version));
+  // Measuring an object's least form costs reading one: only counts the check
+  // looks at pay for it.
+  check_count(in, count, count > kdr_unchecked_count ? min_element_size<T>(version) : 1);
   return true;
 }
 

@@ -2,17 +2,6 @@
 
 #include "kdr/kdr_marshal_demarshal.h"
 
-namespace {
-
-// Every framed photo holds at least its time and three string lengths, and from
-// format version 42 on its byte count.
-size_t min_framed_photo_size(const unsigned& version)
-{
-  return version >= 42 ? 24 : 20;
-}
-
-} // namespace
-
 KDR_Vehicle_Photo::KDR_Vehicle_Photo(const Timestamp& photo_time, const std::string& text1, const std::string& text2,
                                      const std::string& image)
   : photo_time_(photo_time), text1_(text1), text2_(text2), image_(image)
@@ -129,7 +118,7 @@ bool KDR_Vehicle_Photos::demarshal(ACE_InputCDR& in, const unsigned& version, co
   ACE_CDR::ULong count = 0;
   if (!demarshal_item(in, count, version) || !in.good_bit())
     throw_invalid_block_contents();
-  check_count(in, count, min_framed_photo_size(version), 0);
+  check_count(in, count, min_element_size<KDR_Vehicle_Photo>(version), 0);
   photos_.reserve(photos_.size() + count);
   for (ACE_CDR::ULong i = 0; i < count; ++i) {
     KDR_Vehicle_Photo photo;

@@ -1,4 +1,5 @@
 #include "kdr/kdr_marshal_demarshal.h"
+#include "kdr/kdr_vehicle.h"
 #include "support/bytes.h"
 #include "support/test_object.h"
 
@@ -155,6 +156,33 @@ TEST(MarshalTemplates, DamagedCountsAllocateNothingLarge)
   demarshal_vector(data.in, v, 50);
   EXPECT_EQ(v, (std::vector<unsigned>{7, 0, 0}));
   EXPECT_FALSE(data.in.good_bit());
+}
+
+// Objects were held to their byte count alone (below format version 42, to one
+// byte): 1025 vehicles of 568 bytes each were made for 1029 bytes of stream. The
+// least form of a class is the form its reader takes from zero bytes.
+TEST(MarshalTemplates, ObjectCountsNeedTheLeastFormOfTheirClass)
+{
+  KDR_Vehicle emptied;
+  emptied.temps.clear();
+  emptied.label.clear();
+  ACE_OutputCDR out = kdr_output_cdr();
+  marshal_object(out, emptied);
+  EXPECT_EQ(min_element_size<KDR_Vehicle>(50), out.total_length());
+  EXPECT_EQ(min_element_size<KDR_Vehicle>(50), 124u);
+  EXPECT_EQ(min_element_size<KDR_Vehicle>(41), 60u) << "no byte count, no fields of version 43 on";
+  EXPECT_EQ((min_element_size<std::pair<std::string, KDR_Axle>>(50)), 4u + 28u);
+
+  const std::string count = hex("01040000");
+  EXPECT_EQ(error_of<std::vector<KDR_Vehicle>>(count + std::string(1025 * 124 - 1, '\0')),
+            "Invalid ACE_Message_Block contents");
+  InputBytes backed(count + std::string(1025 * 60, '\0'));
+  std::vector<KDR_Vehicle> vehicles;
+  demarshal_vector(backed.in, vehicles, 41);
+  EXPECT_EQ(vehicles.size(), 1025u);
+  EXPECT_TRUE(backed.in.good_bit());
+  InputBytes short_by_one(count + std::string(1025 * 60 - 1, '\0'));
+  EXPECT_THROW(demarshal_vector(short_by_one.in, vehicles, 41), std::underflow_error);
 }
 
 } // namespace
