@@ -2,7 +2,8 @@
 //
 // Every conversion of Convert on the text, the formatters on what they give, and
 // the path functions, the file store's name translation included. Beside crashes,
-// checks that each is_ test agrees with its conversion.
+// checks that each is_ test agrees with its conversion, and the float test with
+// the pattern it was written from.
 #include "kdr/kdr_fs.h"
 #include "utils/convert.h"
 #include "utils/parseline.h"
@@ -44,6 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
       Convert::is_long(text) != Convert::is_int(text))
     std::abort();
   if (converts([&] { f = Convert::str2float(text); }) != Convert::is_float(text))
+    std::abort();
+  // The float test takes exactly the texts of the pattern it was written from (which
+  // needs time quadratic in the text: short texts only).
+  if (text.size() <= 512 && !text.empty() &&
+      Convert::match(text, "^[+-]?(\\d+\\.?\\d*|\\d*\\.?\\d+)([eE][+-]?\\d+)?$") != Convert::is_float(text))
     std::abort();
   if (converts([&] { h = Convert::hexstr2unsignedlong(text); }) && h > 0xFFFFFFFFul)
     std::abort();

@@ -94,7 +94,11 @@ bool is_int(const std::string& text) {
 bool is_long(const std::string& text) { return is_int(text); }
 
 bool is_float(const std::string& text) {
-  return !text.empty() && match(text, "^[+-]?(\\d+\\.?\\d*|\\d*\\.?\\d+)([eE][+-]?\\d+)?$");
+  // The texts of ^[+-]?(\d+\.?\d*|\d*\.?\d+)([eE][+-]?\d+)?$, written so that every
+  // text splits into the parts one way only: that pattern let a long row of digits
+  // split in quadratically many ways, and a failing text of 100,000 digits took
+  // seconds to refuse.
+  return !text.empty() && match(text, "^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$");
 }
 
 bool match(const std::string& text, const std::string& pattern) {

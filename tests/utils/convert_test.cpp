@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -64,6 +65,17 @@ TEST(Convert, AcceptanceTests) {
     EXPECT_EQ(Convert::is_long(r.text), r.is_int) << "'" << r.text << "'";
     EXPECT_EQ(Convert::is_float(r.text), r.is_float) << "'" << r.text << "'";
   }
+}
+
+// A float text that fails late took time quadratic in its length to refuse: a
+// text file line with 100,000 digits and a letter held a reader for seconds.
+TEST(Convert, FloatTestTakesTimeLinearInTheText) {
+  const std::string digits(1000000, '1');
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(Convert::is_float(digits + "x"));
+  EXPECT_FALSE(Convert::is_float("." + digits + "."));
+  EXPECT_TRUE(Convert::is_float(digits + "." + digits + "e" + digits));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST(Convert, Str2unsignedReadsModulo2To32) {
