@@ -1,0 +1,142 @@
+// Runs the built photo_export program on tiny crafted files that announce huge
+// counts, lengths and payloads, under a memory limit and a time limit: each must end
+// in "Unexpected error", at once and without reaching for the memory announced.
+#include "kdr/kdr_marshal_demarshal.h"
+#include "support/bytes.h"
+#include "support/stored_file.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The limits the tool runs under. AddressSanitizer reserves terabytes of address
+// space, so under it a single allocation above the limit is the failure instead.
+#if defined(__SANITIZE_ADDRESS__)
+const std::string limited = "exec env ASAN_OPTIONS=max_allocation_size_mb=64 timeout 10 ";
+#else
+const std::string limited = "ulimit -v 65536 && exec timeout 10 ";
+#endif
+
+class PhotoExportLimits : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    dir = fs::temp_directory_path() / ("photo_export_limits_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // The tool's standard output for a file holding `bytes`; standard error is dropped.
+  std::string output(const std::string& name, const std::string& bytes) const
+  {
+    const std::string path = (dir / name).string();
+    write_file(path, bytes);
+    const std::string command = limited + "'" + PHOTO_EXPORT_PATH + "' '" + path + "' 2>/dev/null";
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
+      out.append(buf, n);
+    ::pclose(pipe);
+    return out;
+  }
+
+  fs::path dir;
+};
+
+Stored_Fields photos_file(const std::string& payload)
+{
+  Stored_Fields f;
+  f.type_tag = "vehiclephotos";
+  f.file_name = "x.vehiclephotos";
+  f.buflen = static_cast<unsigned>(payload.size());
+  f.data = payload;
+  return f;
+}
+
+// The payload of a photo list up to and including its photo count.
+std::string list_head(const std::string& count)
+{
+  return hex("00000000 00000000 ffffffff" /* timestamp, body length */
+             "00000000 00000000 00000000 00000000") +  // list time, value, number
+         hex(count);
+}
+
+std::string compressed(const std::string& bytes)
+{
+  uLongf length = compressBound(bytes.size());
+  std::string out(length, '\0');
+  compress(reinterpret_cast<Bytef*>(&out[0]), &length, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+  out.resize(length);
+  return out;
+}
+
+TEST_F(PhotoExportLimits, HugeAnnouncementsEndInUnexpectedError)
+{
+  const std::string photo_head = hex("ffffffff 01000000 00000000 00000000 00000000");  // length, time, texts
+
+  Stored_Fields huge_buflen = photos_file(list_head("00000000"));
+  huge_buflen.buflen = 0xFFFFFFFF;
+  Stored_Fields huge_zbuflen = photos_file(list_head("00000000"));
+  huge_zbuflen.zbuflen = 0xFFFFFFFF;
+  // zlib inflates at most 1032-fold: 4 GB cannot come out of a few dozen bytes.
+  Stored_Fields unreachable = photos_file(list_head("00000000"));
+  unreachable.data = compressed(unreachable.data);
+  unreachable.zbuflen = static_cast<unsigned>(unreachable.data.size());
+  unreachable.buflen = 0xFFFFFFFF;
+  Stored_Fields not_zlib = photos_file(std::string(64, 'z'));
+  not_zlib.zbuflen = 64;
+  not_zlib.buflen = 64 * 1032;
+  Stored_Fields huge_name = photos_file(list_head("00000000"));
+  huge_name.file_name = "x";
+
+  const struct
+  {
+    const char* what;
+    std::string bytes;
+  } rows[] = {
+    {"photo count 0xFFFFFF", stored_file(photos_file(list_head("ffffff00")))},
+    {"photo count above the limit", stored_file(photos_file(list_head("ffffffff")))},
+    {"image length at the limit", stored_file(photos_file(list_head("01000000") + photo_head + hex("00000001 616263")))},
+    {"image length above the limit", stored_file(photos_file(list_head("01000000") + photo_head + hex("f0ffffff")))},
+    {"raw payload of 4 GB", stored_file(huge_buflen)},
+    {"compressed payload of 4 GB", stored_file(huge_zbuflen)},
+    {"4 GB inflated from a few bytes", stored_file(unreachable)},
+    {"1032-fold payload that is no zlib data", stored_file(not_zlib)},
+    {"type tag above the limit", hex("f0ffffff") + std::string(28, '\0')},
+    {"file name of 16 MB", hex("0d000000") + "vehiclephotos" + hex("000000 32000000 ffffff00") + std::string(20, 'n')},
+    {"nswd line of 4294967295 axles", "2019-09-10-12-34-56-789\t07.500\tx\t\t0\t1\t0\t4294967295\t1\t\t0\t0\t0\t1\t0\n"},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(output(std::string("file") + (row.bytes.compare(0, 4, "2019") == 0 ? ".nswd" : ""), row.bytes),
+              "Unexpected error\n")
+      << row.what;
+}
+
+TEST_F(PhotoExportLimits, HugeLineCountOnlyDropsTheLines)
+{
+  Stored_Fields f = photos_file(list_head("00000000"));
+  f.with_lines = false;
+  EXPECT_EQ(output("file", stored_file(f) + hex("ffffffff")), "<images></images>\n");
+  EXPECT_EQ(output("file", stored_file(f) + hex("ffffff00")), "<images></images>\n");
+}
+
+// The float test once took time quadratic in a failing text.
+TEST_F(PhotoExportLimits, LongFailingNumberInATextFileEndsAtOnce)
+{
+  EXPECT_EQ(output("file.ts2float", "2019-09-10T12:34:56.789Z\t" + std::string(1000000, '1') + "x\n"),
+            "Unexpected error\n");
+}
+
+} // namespace
