@@ -294,4 +294,17 @@ TEST(KdrStoredFile, Acceptances)
   EXPECT_TRUE(KDR_Packed_Object(message_block(file.substr(0, 56) + hex("01000001")).get()).lines().empty());
 }
 
+// Deflate expands at most 1032-fold, so longer announced lengths are refused; what
+// zlib itself makes of the most compressible payload stays within the bound.
+TEST(KdrPackedObject, DensestPayloadIsNotRefused)
+{
+  Test_Object o = sample();
+  o.text.assign(4 << 20, '\0');
+  const KDR_Packed_Object p(o, true);
+  EXPECT_GT(p.buflen(), 1020u * p.zbuflen());
+  Test_Object back;
+  back.unpack(p, false);
+  EXPECT_EQ(back.text, o.text);
+}
+
 } // namespace
