@@ -5,6 +5,7 @@
 #include "support/stored_file.h"
 #include "support/test_object.h"
 
+#include "support/errors.h"
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -57,13 +58,7 @@ std::string deflate(const std::string& raw)
 std::string unpack_error(const KDR_Packed_Object& p)
 {
   Test_Object o;
-  try {
-    o.unpack(p, false);
-  }
-  catch (const std::runtime_error& e) {
-    return e.what();
-  }
-  return "no exception";
+  return error_of([&] { o.unpack(p, false); });
 }
 
 TEST(KdrPackedObject, RawPayloadIsTimeThenFramedBody)
@@ -186,13 +181,7 @@ const char* const sixty_bytes = "03000000 627566 00 32000000 05000000 612e627566
 
 std::string stored_error(const std::string& bytes)
 {
-  try {
-    KDR_Packed_Object p(message_block(bytes).get());
-  }
-  catch (const std::exception& e) {
-    return e.what();
-  }
-  return "no exception";
+  return error_of([&] { KDR_Packed_Object p(message_block(bytes).get()); });
 }
 
 void expect_sixty_byte_fields(const KDR_Packed_Object& p)
