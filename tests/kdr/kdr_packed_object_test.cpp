@@ -125,6 +125,15 @@ TEST(KdrPackedObject, UnpackFailures)
   EXPECT_EQ(unpack_error(in_message("test", 4, 0xfffffff0u, "abcd")), signature);
 }
 
+TEST(KdrPackedObject, ShortPayloadsReadOnlyWhatIsThere)
+{
+  for (const std::string& data : {std::string(), hex("05000000"), hex("05000000 06000000 04000000")})
+    EXPECT_EQ(unpack_error(in_message("test", 0, static_cast<unsigned>(data.size()), data)), "no exception");
+  Test_Object o;
+  o.unpack(KDR_Packed_Object(), false);
+  EXPECT_EQ(o.number, 0u);
+}
+
 TEST(KdrPackedObject, InMessageFormRoundTrips)
 {
   for (bool compress : {false, true}) {
