@@ -10,13 +10,6 @@
 
 namespace {
 
-std::string body_of(const KDR_Object& object, size_t shift = 0)
-{
-  ACE_OutputCDR out = kdr_output_cdr();
-  write_shift(out, shift);
-  object.marshal(out);
-  return cdr_bytes(out).substr(shift);
-}
 
 void fill(KDR_ACE_Log_Record& r, const char* message)
 {

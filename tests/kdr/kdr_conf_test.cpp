@@ -34,13 +34,6 @@ KDR_Conf conf_from_lines(const std::vector<std::string>& lines)
   return conf;
 }
 
-std::string body_of(const KDR_Object& object, size_t shift = 0)
-{
-  ACE_OutputCDR out = kdr_output_cdr();
-  write_shift(out, shift);
-  object.marshal(out);
-  return cdr_bytes(out).substr(shift);
-}
 
 TEST(KdrConf, DefaultAndCopies)
 {

@@ -3,6 +3,7 @@
 #include "kdr/kdr_vehicle_photos.h"
 #include "support/stored_file.h"
 
+#include "support/errors.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,18 +43,6 @@ std::string photos_file()
   return stored_file(KDR_Packed_Object(list, true));
 }
 
-template <class E, class F>
-std::string error_text(F call)
-{
-  try {
-    call();
-  }
-  catch (const E& e) {
-    return e.what();
-  }
-  return "no exception of the expected type";
-}
-
 TEST(FileNameTranslation, Rules)
 {
   const KDR_FS store(true);
@@ -84,14 +73,14 @@ TEST(FileNameTranslation, RuleTexts)
   const KDR_Filename_Translation_Rule rule(",,a,,b,,");
   EXPECT_EQ(rule.regex, "a");
   EXPECT_EQ(rule.pattern, "b");
-  EXPECT_EQ(error_text<std::out_of_range>([] { KDR_Filename_Translation_Rule r("no comma"); }),
+  EXPECT_EQ(error_of<std::out_of_range>([] { KDR_Filename_Translation_Rule r("no comma"); }),
             "std::string& ParseLine::operator[](const unsigned&)");
 }
 
 TEST_F(FileStore, FullPathsInStoreMode)
 {
   const KDR_FS store(false);
-  EXPECT_EQ(error_text<file_error>([&] { store.full_path("a\\b"); }),
+  EXPECT_EQ(error_of<file_error>([&] { store.full_path("a\\b"); }),
             "std::string KDR_FS::full_path(const std::string&) const: data_root = '', site = '', path = 'a/b'");
   KDR_FS::set_data_root("/d");
   KDR_FS::set_site("s");
@@ -147,21 +136,21 @@ TEST_F(FileStore, Failures)
 {
   const KDR_FS store(true);
   const std::string missing = path("missing.vehiclephotos");
-  EXPECT_EQ(error_text<file_error>([&] { store.read_packed_object(missing); }),
+  EXPECT_EQ(error_of<file_error>([&] { store.read_packed_object(missing); }),
             "KDR_FS::read_packed_object(): cannot read file '" + missing + "'");
-  EXPECT_EQ(error_text<file_error>([&] { store.read_packed_object(dir.string()); }),
+  EXPECT_EQ(error_of<file_error>([&] { store.read_packed_object(dir.string()); }),
             "KDR_FS::read_packed_object(): cannot read file '" + dir.string() + "'");
-  EXPECT_EQ(error_text<file_error>([&] { store.read_packed_object(path("missing.txt")); }),
+  EXPECT_EQ(error_of<file_error>([&] { store.read_packed_object(path("missing.txt")); }),
             "std::vector<std::string> KDR_FS::read_lines(const std::string&) const");
   write_file(path("empty.bin"), "");
-  EXPECT_EQ(error_text<std::underflow_error>([&] { store.read_packed_object(path("empty.bin")); }),
+  EXPECT_EQ(error_of<std::underflow_error>([&] { store.read_packed_object(path("empty.bin")); }),
             path("empty.bin"));
   EXPECT_EQ(store.read_packed_object(path("empty.bin"), false), nullptr);
   // The extension test is exact: an upper-case text extension is a stored object.
   write_file(path("a.CONF"), "[s]\nk=v\n");
-  EXPECT_EQ(error_text<std::underflow_error>([&] { store.read_packed_object(path("a.CONF")); }),
+  EXPECT_EQ(error_of<std::underflow_error>([&] { store.read_packed_object(path("a.CONF")); }),
             "Zero length ACE_Message_Block");
-  EXPECT_EQ(error_text<std::runtime_error>([&] { store.read_lines("a", true); }),
+  EXPECT_EQ(error_of<std::runtime_error>([&] { store.read_lines("a", true); }),
             "std::vector<std::string> KDR_FS::read_lines(const std::string&, const bool&) const");
 }
 

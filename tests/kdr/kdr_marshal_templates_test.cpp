@@ -3,6 +3,7 @@
 #include "support/bytes.h"
 #include "support/test_object.h"
 
+#include "support/errors.h"
 #include <gtest/gtest.h>
 
 #include <map>
@@ -20,18 +21,13 @@ std::string written(const T& value)
   return to_hex(cdr_bytes(out));
 }
 
+// The error of reading a T from the bytes.
 template <class T>
-std::string error_of(const std::string& bytes)
+std::string read_error(const std::string& bytes)
 {
   InputBytes data(bytes);
   T target;
-  try {
-    demarshal_item(data.in, target, 50);
-  }
-  catch (const std::exception& e) {
-    return e.what();
-  }
-  return "no exception";
+  return error_of([&] { demarshal_item(data.in, target, 50); });
 }
 
 TEST(MarshalTemplates, WireForms)
@@ -115,20 +111,20 @@ TEST(MarshalTemplates, ObjectElementsKeepFieldsTheVersionLacks)
 
 TEST(MarshalTemplates, CountLimits)
 {
-  EXPECT_EQ(error_of<std::vector<unsigned>>(hex("01000001")), "Demarshalled length exceeds limit");
-  EXPECT_EQ(error_of<std::set<unsigned>>(hex("00000080")), "Demarshalled length exceeds limit");
-  EXPECT_EQ((error_of<std::map<unsigned, unsigned>>(hex("ffffffff"))), "Demarshalled length exceeds limit");
-  EXPECT_EQ(error_of<std::multiset<float>>(hex("01000001")), "Demarshalled length exceeds limit");
+  EXPECT_EQ(read_error<std::vector<unsigned>>(hex("01000001")), "Demarshalled length exceeds limit");
+  EXPECT_EQ(read_error<std::set<unsigned>>(hex("00000080")), "Demarshalled length exceeds limit");
+  EXPECT_EQ((read_error<std::map<unsigned, unsigned>>(hex("ffffffff"))), "Demarshalled length exceeds limit");
+  EXPECT_EQ(read_error<std::multiset<float>>(hex("01000001")), "Demarshalled length exceeds limit");
   // Exactly the limit passes the limit test; here the bytes cannot back it.
-  EXPECT_EQ(error_of<std::vector<char>>(hex("00000001")), "Invalid ACE_Message_Block contents");
+  EXPECT_EQ(read_error<std::vector<char>>(hex("00000001")), "Invalid ACE_Message_Block contents");
 }
 
 TEST(MarshalTemplates, UnreadableCounts)
 {
-  EXPECT_EQ(error_of<std::vector<unsigned>>(hex("0100")), "Invalid ACE_Message_Block contents");
-  EXPECT_EQ(error_of<std::set<unsigned>>(hex("")), "Invalid ACE_Message_Block contents");
-  EXPECT_EQ((error_of<std::map<unsigned, unsigned>>(hex("0100"))), "no exception");
-  EXPECT_EQ(error_of<std::multiset<float>>(hex("")), "no exception");
+  EXPECT_EQ(read_error<std::vector<unsigned>>(hex("0100")), "Invalid ACE_Message_Block contents");
+  EXPECT_EQ(read_error<std::set<unsigned>>(hex("")), "Invalid ACE_Message_Block contents");
+  EXPECT_EQ((read_error<std::map<unsigned, unsigned>>(hex("0100"))), "no exception");
+  EXPECT_EQ(read_error<std::multiset<float>>(hex("")), "no exception");
 
   // A stream that failed earlier: vectors and sets refuse, maps and multisets read on.
   InputBytes data(hex("01000000 05000000"));
@@ -146,10 +142,10 @@ TEST(MarshalTemplates, UnreadableCounts)
 TEST(MarshalTemplates, DamagedCountsAllocateNothingLarge)
 {
   // A count of 0xFFFFFF elements in eight bytes is refused before any allocation.
-  EXPECT_EQ(error_of<std::vector<std::string>>(hex("ffffff00 00000000")), "Invalid ACE_Message_Block contents");
-  EXPECT_EQ((error_of<std::map<unsigned, unsigned>>(hex("ffffff00 00000000"))),
+  EXPECT_EQ(read_error<std::vector<std::string>>(hex("ffffff00 00000000")), "Invalid ACE_Message_Block contents");
+  EXPECT_EQ((read_error<std::map<unsigned, unsigned>>(hex("ffffff00 00000000"))),
             "Invalid ACE_Message_Block contents");
-  EXPECT_EQ(error_of<std::vector<Test_Object>>(hex("ffffff00 00000000")), "Invalid ACE_Message_Block contents");
+  EXPECT_EQ(read_error<std::vector<Test_Object>>(hex("ffffff00 00000000")), "Invalid ACE_Message_Block contents");
   // Small counts keep the plain behaviour: the vector gets its size, the reads fail.
   InputBytes data(hex("03000000 07000000"));
   std::vector<unsigned> v;

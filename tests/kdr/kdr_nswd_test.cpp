@@ -5,6 +5,7 @@
 #include "support/bytes.h"
 #include "support/stored_file.h"
 
+#include "support/errors.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -18,22 +19,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string body(const KDR_Object& object)
-{
-  ACE_OutputCDR out = kdr_output_cdr();
-  object.marshal(out);
-  return cdr_bytes(out);
-}
 
 std::string parse_error(KDR_NSWD& list, const Lines& lines)
 {
-  try {
-    list.object_lines(lines);
-  }
-  catch (const file_error& e) {
-    return e.what();
-  }
-  return "no error";
+  return error_of<file_error>([&] { list.object_lines(lines); });
 }
 
 const Timestamp at("2019-09-10-12-34-56-789", "-");
@@ -65,7 +54,7 @@ const std::string example_line =
 // the second-to-last item of the body).
 KDR_Vehicle with_tzbias(KDR_Vehicle v, int32_t bias)
 {
-  std::string bytes = body(v);
+  std::string bytes = body_of(v);
   std::memcpy(&bytes[bytes.size() - 8], &bias, 4);
   InputBytes data(bytes);
   v.demarshal(data.in, 50, false);
@@ -360,12 +349,12 @@ TEST(KdrNswd, FlagsInTheThreeForms)
 TEST(KdrNswd, CdrForm)
 {
   KDR_NSWD list;
-  EXPECT_EQ(to_hex(body(list)), "00 00 00 00 00 00 00 00");
+  EXPECT_EQ(to_hex(body_of(list)), "00 00 00 00 00 00 00 00");
 
   list.set_name("x.txt");
   list.vehicles = {example_vehicle(), KDR_Vehicle()};
-  const std::string bytes = body(list);
-  const std::string first = body(list.vehicles[0]);
+  const std::string bytes = body_of(list);
+  const std::string first = body_of(list.vehicles[0]);
   // The count, then each vehicle framed by its byte count.
   ACE_OutputCDR head = kdr_output_cdr();
   marshal_item(head, 2u);
@@ -380,7 +369,7 @@ TEST(KdrNswd, CdrForm)
   back.demarshal(data.in, 50, false);
   EXPECT_TRUE(data.in.good_bit());
   EXPECT_EQ(back.file_name, "x.nswd");
-  EXPECT_EQ(body(back), bytes);
+  EXPECT_EQ(body_of(back), bytes);
   EXPECT_EQ(back.object_lines(), list.object_lines());
 }
 
@@ -429,7 +418,7 @@ TEST(KdrNswd, NamesAndCopies)
   const std::unique_ptr<KDR_Object> clone(list.clone());
   const auto& copy = dynamic_cast<const KDR_NSWD&>(*clone);
   EXPECT_EQ(copy.name(), "a.nswd");
-  EXPECT_EQ(body(copy), body(list));
+  EXPECT_EQ(body_of(copy), body_of(list));
   EXPECT_TRUE(copy.vehicles[0].axgrp_values.empty());
   EXPECT_THROW(list.add_to_average(list, false), std::runtime_error);
 }

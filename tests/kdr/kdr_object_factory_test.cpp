@@ -4,9 +4,9 @@
 #include "kdr/kdr_packed_object.h"
 #include "support/bytes.h"
 
+#include "support/errors.h"
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -32,23 +32,6 @@ const char* const table_order[] = {
   "vehiclephotos",
 };
 
-std::string error_of(const std::function<void()>& call)
-{
-  try {
-    call();
-  }
-  catch (const std::exception& e) {
-    return e.what();
-  }
-  return "no exception";
-}
-
-std::string body_of(const KDR_Object& o)
-{
-  ACE_OutputCDR out = kdr_output_cdr();
-  o.marshal(out);
-  return cdr_bytes(out);
-}
 
 TEST(ObjectFactory, TableOrder)
 {

@@ -4,6 +4,7 @@
 #include "support/object_state.h"
 #include "support/stored_file.h"
 
+#include "support/errors.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -16,27 +17,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string body_of(const KDR_Object& object)
-{
-  ACE_OutputCDR out = kdr_output_cdr();
-  object.marshal(out);
-  return cdr_bytes(out);
-}
 
 std::string time_name(const KDR_Object& object, const std::string& tag)
 {
   return object.timestamp().str("-", true) + "." + tag;
-}
-
-std::string error_of(void (*call)())
-{
-  try {
-    call();
-  }
-  catch (const std::runtime_error& e) {
-    return e.what();
-  }
-  return "no exception";
 }
 
 TEST(KdrTextObjects, TagsVersionsAndTypes)

@@ -5,6 +5,7 @@
 #include "support/stored_file.h"
 #include "support/test_object.h"
 
+#include "support/errors.h"
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -57,13 +58,7 @@ std::string deflate(const std::string& raw)
 std::string unpack_error(const KDR_Packed_Object& p)
 {
   Test_Object o;
-  try {
-    o.unpack(p, false);
-  }
-  catch (const std::runtime_error& e) {
-    return e.what();
-  }
-  return "no exception";
+  return error_of([&] { o.unpack(p, false); });
 }
 
 TEST(KdrPackedObject, RawPayloadIsTimeThenFramedBody)
@@ -130,6 +125,15 @@ TEST(KdrPackedObject, UnpackFailures)
   EXPECT_EQ(unpack_error(in_message("test", 4, 0xfffffff0u, "abcd")), signature);
 }
 
+TEST(KdrPackedObject, ShortPayloadsReadOnlyWhatIsThere)
+{
+  for (const std::string& data : {std::string(), hex("05000000"), hex("05000000 06000000 04000000")})
+    EXPECT_EQ(unpack_error(in_message("test", 0, static_cast<unsigned>(data.size()), data)), "no exception");
+  Test_Object o;
+  o.unpack(KDR_Packed_Object(), false);
+  EXPECT_EQ(o.number, 0u);
+}
+
 TEST(KdrPackedObject, InMessageFormRoundTrips)
 {
   for (bool compress : {false, true}) {
@@ -186,13 +190,7 @@ const char* const sixty_bytes = "03000000 627566 00 32000000 05000000 612e627566
 
 std::string stored_error(const std::string& bytes)
 {
-  try {
-    KDR_Packed_Object p(message_block(bytes).get());
-  }
-  catch (const std::exception& e) {
-    return e.what();
-  }
-  return "no exception";
+  return error_of([&] { KDR_Packed_Object p(message_block(bytes).get()); });
 }
 
 void expect_sixty_byte_fields(const KDR_Packed_Object& p)

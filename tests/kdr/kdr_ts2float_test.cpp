@@ -5,6 +5,7 @@
 #include "support/bytes.h"
 #include "support/stored_file.h"
 
+#include "support/errors.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -19,22 +20,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string body(const KDR_Object& object)
-{
-  ACE_OutputCDR out = kdr_output_cdr();
-  object.marshal(out);
-  return cdr_bytes(out);
-}
 
-std::string error_of(KDR_TS2Float& series, const Lines& lines)
+std::string lines_error(KDR_TS2Float& series, const Lines& lines)
 {
-  try {
-    series.object_lines(lines);
-  }
-  catch (const std::exception& e) {
-    return e.what();
-  }
-  return "no exception";
+  return error_of([&] { series.object_lines(lines); });
 }
 
 const Timestamp at = Timestamp("2019-09-10-12-34-56", "-");
@@ -42,7 +31,7 @@ const Timestamp at = Timestamp("2019-09-10-12-34-56", "-");
 TEST(KdrTs2Float, CdrBody)
 {
   KDR_TS2Float series;
-  EXPECT_EQ(to_hex(body(series)), "00 00 00 00 00 00 00 00");
+  EXPECT_EQ(to_hex(body_of(series)), "00 00 00 00 00 00 00 00");
 
   series.file_name = "ab";
   series.values[Timestamp(0x11223344, 789000)] = 1.5f;
@@ -51,7 +40,7 @@ TEST(KdrTs2Float, CdrBody)
                                 "02000000"
                                 "05000000 00000000 000000c0"
                                 "44332211 080a0c00 0000c03f");
-  EXPECT_EQ(to_hex(body(series)), to_hex(bytes));
+  EXPECT_EQ(to_hex(body_of(series)), to_hex(bytes));
 
   KDR_TS2Float back;
   back.values[Timestamp(1, 0)] = 7;
@@ -59,7 +48,7 @@ TEST(KdrTs2Float, CdrBody)
   back.demarshal(data.in, 50, false);
   EXPECT_TRUE(data.in.good_bit());
   EXPECT_EQ(back.file_name, "ab");
-  EXPECT_EQ(body(back), bytes);
+  EXPECT_EQ(body_of(back), bytes);
 }
 
 TEST(KdrTs2Float, LinesRoundTrip)
@@ -116,7 +105,7 @@ TEST(KdrTs2Float, LineErrors)
   };
   for (const auto& row : rows) {
     KDR_TS2Float series;
-    EXPECT_EQ(error_of(series, {"2019-09-10\t1", row.line}), row.error) << row.line;
+    EXPECT_EQ(lines_error(series, {"2019-09-10\t1", row.line}), row.error) << row.line;
     EXPECT_EQ(series.values.size(), 1u) << row.line;
   }
   KDR_TS2Float series;

@@ -20,18 +20,12 @@ KDR_Vehicle_Photos three_photos()
                             1.5f, 9);
 }
 
-std::string body(const KDR_Object& o)
-{
-  ACE_OutputCDR out = kdr_output_cdr();
-  o.marshal(out);
-  return cdr_bytes(out);
-}
 
 TEST(VehiclePhotos, EmptyListBody)
 {
   const KDR_Vehicle_Photos empty(Timestamp(1, 2), {}, 1.0f, 3);
-  EXPECT_EQ(to_hex(body(empty)), to_hex(hex("01000000 02000000 0000803f 03000000 00000000")));
-  InputBytes data(body(empty));
+  EXPECT_EQ(to_hex(body_of(empty)), to_hex(hex("01000000 02000000 0000803f 03000000 00000000")));
+  InputBytes data(body_of(empty));
   KDR_Vehicle_Photos back;
   back.demarshal(data.in, 50, false);
   EXPECT_EQ(back.size(), 0u);
@@ -41,7 +35,7 @@ TEST(VehiclePhotos, EmptyListBody)
 TEST(VehiclePhotos, PhotoBodyAndFraming)
 {
   const KDR_Vehicle_Photos list(Timestamp(0, 0), {KDR_Vehicle_Photo(Timestamp(1, 2), "", "", "abcde")}, 0.0f, 0);
-  EXPECT_EQ(to_hex(body(list)), to_hex(hex("00000000 00000000 00000000 00000000 01000000"
+  EXPECT_EQ(to_hex(body_of(list)), to_hex(hex("00000000 00000000 00000000 00000000 01000000"
                                            "19000000 01000000 02000000 00000000 00000000 05000000 6162636465")));
 }
 

@@ -10,12 +10,6 @@
 
 namespace {
 
-std::string body(const KDR_Object& object)
-{
-  ACE_OutputCDR out = kdr_output_cdr();
-  object.marshal(out);
-  return cdr_bytes(out);
-}
 
 template <class T>
 T read(const std::string& bytes, unsigned version, T object = T())
@@ -69,7 +63,7 @@ TEST(KdrAxle, BodyIsSixFloatsInWireOrder)
   axle.aux2 = 3;
   axle.v_per_sample = 4;
   const std::string bytes = hex("0000803f 00000040 0000a040 00004040 00008040 0000803e");
-  EXPECT_EQ(to_hex(body(axle)), to_hex(bytes));
+  EXPECT_EQ(to_hex(body_of(axle)), to_hex(bytes));
 
   const KDR_Axle back = read<KDR_Axle>(bytes, 50);
   EXPECT_EQ(back.aux1, 1);
@@ -98,7 +92,7 @@ TEST(KdrAxle, ShiftedStartMovesOnlyThePadding)
     axle.marshal(out);
     const std::string bytes = cdr_bytes(out);
     EXPECT_EQ(to_hex(bytes.substr(0, 4)), "00 00 00 00");
-    EXPECT_EQ(bytes.substr(4), body(axle));
+    EXPECT_EQ(bytes.substr(4), body_of(axle));
     InputBytes data(bytes);
     data.in.skip_bytes(shift);
     KDR_Axle back;
@@ -151,7 +145,7 @@ TEST(KdrVehicle, DefaultsAndDefaultBody)
     "00000000"           // acf
     "80510100"           // tzbias 86400
     "00000000");         // daf
-  EXPECT_EQ(to_hex(body(v)), to_hex(expected));
+  EXPECT_EQ(to_hex(body_of(v)), to_hex(expected));
 }
 
 TEST(KdrVehicle, AxlesAreFramedAndOrderedBeforeTheStrings)
@@ -159,7 +153,7 @@ TEST(KdrVehicle, AxlesAreFramedAndOrderedBeforeTheStrings)
   KDR_Vehicle v;
   v.axles = {KDR_Axle(5, 0.25f)};
   v.aol = {{{0, 1}, {12.5f, 3}}};
-  const std::string bytes = body(v);
+  const std::string bytes = body_of(v);
   EXPECT_EQ(to_hex(bytes.substr(16, 36)),
             to_hex(hex("01000000 18000000 00000000 00000000 0000a040 00000000 00000000 0000803e 00000000")));
   // aol: one entry, its index set {0, 1}, then the two floats.
@@ -172,9 +166,9 @@ TEST(KdrVehicle, RoundTripRestoresEveryStoredMember)
   KDR_Vehicle v = full_vehicle();
   v.aux_u32 = 5;
   v.axgrp_values = {{{0}, 1.0f}};
-  const std::string bytes = body(v);
+  const std::string bytes = body_of(v);
   const KDR_Vehicle back = read<KDR_Vehicle>(bytes, 50);
-  EXPECT_EQ(body(back), bytes);
+  EXPECT_EQ(body_of(back), bytes);
   EXPECT_EQ(back.v(), -12.5f);
   EXPECT_EQ(back.ets().seconds(), 1568118890);
   EXPECT_EQ(back.ts.microseconds(), 789000);
@@ -190,7 +184,7 @@ TEST(KdrVehicle, VersionGatesStopAtTheFirstMissingGroup)
   KDR_Vehicle source = full_vehicle();
   // Without axles the version-50 body reads the same below version 42 (no framing).
   source.axles.clear();
-  const std::string bytes = body(source);
+  const std::string bytes = body_of(source);
   const KDR_Vehicle defaults;
   // The number of gated groups each version reads: T, trace+label, sss,
   // cat..Tidx, aol+vol, extra_xml+aux_text, acf, tzbias, daf.
@@ -339,9 +333,9 @@ TEST(KdrVehicle, CopiesLeaveTheWorkingListAlone)
   EXPECT_TRUE(copy.axgrp_values.empty());
   EXPECT_EQ(copy.aux_u32, 9u);
   EXPECT_EQ(copy.name(), source.name());
-  EXPECT_EQ(body(copy), body(source));
+  EXPECT_EQ(body_of(copy), body_of(source));
   const std::unique_ptr<KDR_Object> clone(source.clone());
-  EXPECT_EQ(body(*clone), body(source));
+  EXPECT_EQ(body_of(*clone), body_of(source));
 
   KDR_Vehicle target;
   target.axgrp_values = {{{4}, 8.0f}};
@@ -349,7 +343,7 @@ TEST(KdrVehicle, CopiesLeaveTheWorkingListAlone)
   EXPECT_EQ(target.axgrp_values.size(), 1u);
   EXPECT_EQ(*target.axgrp_values[0].first.begin(), 4u);
   EXPECT_EQ(target.aux_u32, 9u);
-  EXPECT_EQ(body(target), body(source));
+  EXPECT_EQ(body_of(target), body_of(source));
 }
 
 TEST(KdrVehicle, TagsAndBaseOperations)

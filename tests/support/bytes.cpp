@@ -39,3 +39,11 @@ void write_shift(ACE_OutputCDR& out, size_t shift)
   for (size_t i = 0; i < shift; ++i)
     out.write_octet(0);
 }
+
+std::string body_of(const KDR_Object& object, size_t shift)
+{
+  ACE_OutputCDR out = kdr_output_cdr();
+  write_shift(out, shift);
+  object.marshal(out);
+  return cdr_bytes(out).substr(shift);
+}

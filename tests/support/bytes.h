@@ -24,6 +24,9 @@ struct InputBytes
   ACE_InputCDR in;
 };
 
+// The object's body as `marshal` writes it, after `shift` octets that are left out.
+std::string body_of(const KDR_Object& object, size_t shift = 0);
+
 // Writes `shift` zero octets, so that alignment inside what follows can be
 // checked at every offset from the stream start.
 void write_shift(ACE_OutputCDR& out, size_t shift);

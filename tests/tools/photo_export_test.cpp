@@ -156,6 +156,14 @@ TEST_F(PhotoExport, OtherTypesPrintOnlyALineEnd)
   f.data = std::string(16, '\0');
   write_file(path("other"), stored_file(f));
   EXPECT_EQ(output(path("other")), "\n");
+  // Readable text objects of every text class.
+  write_file(path("a.conf"), "[section]\nkey=value\n");
+  write_file(path("a.txt"), "one\ntwo\n");
+  write_file(path("a.filter"), "x\n");
+  write_file(path("a.ts2float"), "2019-09-10T12:34:56.789Z\t1.5\n");
+  write_file(path("a.nswd"), "");
+  for (const char* name : {"a.conf", "a.txt", "a.filter", "a.ts2float", "a.nswd"})
+    EXPECT_EQ(output(path(name)), "\n") << name;
 }
 
 TEST_F(PhotoExport, FailuresPrintUnexpectedError)
@@ -165,7 +173,11 @@ TEST_F(PhotoExport, FailuresPrintUnexpectedError)
   damaged[damaged.size() - 12] ^= 0x55;
   write_file(path("damaged"), damaged);
   write_file(path("short"), photos_file({"abc"}).substr(0, 40));
-  for (const std::string& file : {path("missing"), dir.string(), path("empty"), path("damaged"), path("short")})
+  // Text files that their classes refuse.
+  write_file(path("bad.ts2float"), "2019-09-10T12:34:56.789Z\t1.5\n\n");
+  write_file(path("bad.nswd"), "bad 1\n");
+  for (const std::string& file : {path("missing"), dir.string(), path("empty"), path("damaged"), path("short"),
+                                  path("bad.ts2float"), path("bad.nswd"), path("missing.conf")})
     EXPECT_EQ(output(file), "Unexpected error\n") << file;
   const Process_Result no_argument = run({});
   EXPECT_EQ(no_argument.out, "Unexpected error\n");

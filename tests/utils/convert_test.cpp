@@ -1,5 +1,6 @@
 #include "utils/convert.h"
 
+#include "support/errors.h"
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,15 +14,6 @@
 
 namespace {
 
-template <typename F>
-std::string message_of(F f) {
-  try {
-    f();
-  } catch (const std::invalid_argument& e) {
-    return e.what();
-  }
-  return "no exception";
-}
 
 const char* const str2unsigned_error = "unsigned Convert::str2unsigned(const std::string&)";
 const char* const str2long_error = "long Convert::str2long(const std::string&)";
@@ -85,7 +77,7 @@ TEST(Convert, Str2unsignedReadsModulo2To32) {
   EXPECT_EQ(Convert::str2unsigned("4294967301"), 5u);
   EXPECT_EQ(Convert::str2unsigned("99999999999999999999"), 1661992959u);
   for (const char* bad : {"", " 7", "+7", "-7", "7\n", "7a"})
-    EXPECT_EQ(message_of([&] { Convert::str2unsigned(bad); }), str2unsigned_error) << bad;
+    EXPECT_EQ(error_of<std::invalid_argument>([&] { Convert::str2unsigned(bad); }), str2unsigned_error) << bad;
 }
 
 TEST(Convert, Str2longWrapsAs32BitTwosComplement) {
@@ -108,7 +100,7 @@ TEST(Convert, Str2longWrapsAs32BitTwosComplement) {
   };
   for (const Row& r : rows) EXPECT_EQ(Convert::str2long(r.text), r.value) << r.text;
   for (const char* bad : {"", "1-", "+-1", "--1", " 1", "1.0"})
-    EXPECT_EQ(message_of([&] { Convert::str2long(bad); }), str2long_error) << bad;
+    EXPECT_EQ(error_of<std::invalid_argument>([&] { Convert::str2long(bad); }), str2long_error) << bad;
 }
 
 TEST(Convert, Hexstr2unsignedlong) {
@@ -126,7 +118,7 @@ TEST(Convert, Hexstr2unsignedlong) {
   // No field, no digit where the number begins, or more than 32 bits.
   for (const char* bad : {"", "x", "xXx", "g1", "0xg", "-", "- 1", " ", "0x100000000",
                           "-100000000", "0xFFFFFFFFFFFFFFFFFF"})
-    EXPECT_EQ(message_of([&] { Convert::hexstr2unsignedlong(bad); }), hex_error) << bad;
+    EXPECT_EQ(error_of<std::invalid_argument>([&] { Convert::hexstr2unsignedlong(bad); }), hex_error) << bad;
 }
 
 TEST(Convert, Str2float) {
@@ -138,7 +130,7 @@ TEST(Convert, Str2float) {
   EXPECT_EQ(Convert::str2float("1e39"), std::numeric_limits<float>::infinity());
   EXPECT_EQ(Convert::str2float("-1e400"), -std::numeric_limits<float>::infinity());
   for (const char* bad : {"", ".", "1e", "e5", "1,5", " 1", "1 ", "inf", "nan", "0x1p3"})
-    EXPECT_EQ(message_of([&] { Convert::str2float(bad); }), str2float_error) << bad;
+    EXPECT_EQ(error_of<std::invalid_argument>([&] { Convert::str2float(bad); }), str2float_error) << bad;
 }
 
 TEST(Convert, Match) {
@@ -187,9 +179,9 @@ TEST(Convert, SpfLimitsTheTextTo255Characters) {
   const std::string longest(255, 'a');
   EXPECT_EQ(Convert::spf("%s", longest.c_str()), longest);
   const std::string too_long(256, 'a');
-  EXPECT_EQ(message_of([&] { Convert::spf("%s", too_long.c_str()); }), spf_error);
-  EXPECT_EQ(message_of([&] { Convert::spf("%300d", 1); }), spf_error);
-  EXPECT_EQ(message_of([&] { Convert::spf(nullptr); }), spf_error);
+  EXPECT_EQ(error_of<std::invalid_argument>([&] { Convert::spf("%s", too_long.c_str()); }), spf_error);
+  EXPECT_EQ(error_of<std::invalid_argument>([&] { Convert::spf("%300d", 1); }), spf_error);
+  EXPECT_EQ(error_of<std::invalid_argument>([&] { Convert::spf(nullptr); }), spf_error);
 }
 
 TEST(Convert, ZlibErrorName) {
@@ -320,9 +312,9 @@ TEST(Convert, TimeValueFromStrings) {
             946684800);
   EXPECT_EQ(Convert::time_value_from_strings("2019", "09", "10", "12", "34", "56").sec(),
             1568118896);
-  EXPECT_EQ(message_of([] { Convert::time_value_from_strings("2000", "1", "1", "0", " 0", "0"); }),
+  EXPECT_EQ(error_of<std::invalid_argument>([] { Convert::time_value_from_strings("2000", "1", "1", "0", " 0", "0"); }),
             str2unsigned_error);
-  EXPECT_EQ(message_of([] { Convert::time_value_from_strings("2000", "-1", "1", "0", "0", "0"); }),
+  EXPECT_EQ(error_of<std::invalid_argument>([] { Convert::time_value_from_strings("2000", "-1", "1", "0", "0", "0"); }),
             str2unsigned_error);
 }
 

@@ -1,5 +1,6 @@
 #include "utils/parseline.h"
 
+#include "support/errors.h"
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -117,25 +118,16 @@ TEST(ParseLine, IndexOperatorWritesInPlace) {
   EXPECT_EQ(p[1], "z");
 }
 
-template <typename F>
-std::string message_of(F f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "no exception";
-}
 
 TEST(ParseLine, IndexAtTheEndRaisesOutOfRangeWithTheOperationsText) {
   ParseLine p("1 2");
   EXPECT_THROW(p[2], std::out_of_range);
   EXPECT_THROW(p.getUnsigned(2), std::out_of_range);
   EXPECT_THROW(p.getFloat(2), std::out_of_range);
-  EXPECT_EQ(message_of([&] { p[2]; }), "std::string& ParseLine::operator[](const unsigned&)");
-  EXPECT_EQ(message_of([&] { p.getUnsigned(2); }),
+  EXPECT_EQ(error_of([&] { p[2]; }), "std::string& ParseLine::operator[](const unsigned&)");
+  EXPECT_EQ(error_of([&] { p.getUnsigned(2); }),
             "unsigned ParseLine::getUnsigned(const size_t& index) const ");
-  EXPECT_EQ(message_of([&] { p.getFloat(2); }),
+  EXPECT_EQ(error_of([&] { p.getFloat(2); }),
             "float ParseLine::getFloat(const size_t& index) const");
   ParseLine empty("");
   EXPECT_THROW(empty[0], std::out_of_range);
@@ -146,9 +138,9 @@ TEST(ParseLine, TypedGettersConvertOrPassTheConversionErrorOn) {
   EXPECT_EQ(p.getUnsigned(0), 7u);
   EXPECT_EQ(p.getFloat(1), 1000.0f);
   EXPECT_THROW(p.getUnsigned(2), std::invalid_argument);
-  EXPECT_EQ(message_of([&] { p.getUnsigned(2); }),
+  EXPECT_EQ(error_of([&] { p.getUnsigned(2); }),
             "unsigned Convert::str2unsigned(const std::string&)");
-  EXPECT_EQ(message_of([&] { p.getFloat(3); }), "float Convert::str2float(const std::string&)");
+  EXPECT_EQ(error_of([&] { p.getFloat(3); }), "float Convert::str2float(const std::string&)");
 }
 
 }  // namespace
