@@ -170,7 +170,7 @@ TEST(MarshalTemplates, ObjectCountsNeedTheLeastFormOfTheirClass)
   EXPECT_EQ((min_element_size<std::pair<std::string, KDR_Axle>>(50)), 4u + 28u);
 
   const std::string count = hex("01040000");
-  EXPECT_EQ(error_of<std::vector<KDR_Vehicle>>(count + std::string(1025 * 124 - 1, '\0')),
+  EXPECT_EQ(read_error<std::vector<KDR_Vehicle>>(count + std::string(1025 * 124 - 1, '\0')),
             "Invalid ACE_Message_Block contents");
   InputBytes backed(count + std::string(1025 * 60, '\0'));
   std::vector<KDR_Vehicle> vehicles;
