@@ -33,6 +33,6 @@ for t in "${targets[@]}"; do
     echo "fuzz_$t: FINDING (see $log and build-fuzz/findings/)"
     exit 1
   fi
-  runs=$(grep -Eo '^(stat::number_of_executed_units: [0-9]+|#[0-9]+)' "$log" | tail -n 1 | grep -Eo '[0-9]+$')
+  runs=$(grep -Eo '^(stat::number_of_executed_units: [0-9]+|#[0-9]+)' "$log" | tail -n 1 | grep -Eo '[0-9]+$' || true)
   echo "fuzz_$t: ${seconds}s, $runs executions, no finding"
 done
