@@ -110,16 +110,15 @@ void KDR_Conf::from_string(const std::string& text, const bool& clear_first)
       piece.pop_back();
     // The writer puts exactly one '=' after the section and one after the key;
     // the value may hold '=' and the key may be empty, so the entry is cut at its
-    // first two '=' only. Leading '=' carry no section. An entry of nothing but
-    // '=' (the writer makes one of an empty key and value in a section named
-    // "="), like one of nothing but line ends, has no field and carries nothing.
+    // first two '=' only. Leading '=' carry no section: an entry of nothing but
+    // '=' has no field at all.
     const size_t start = piece.find_first_not_of('=');
-    if (start == std::string::npos)
-      continue;
-    ParseLine fields(piece.substr(start), "=", 3, false, false, false);
+    ParseLine fields(start == std::string::npos ? std::string() : piece.substr(start), "=", 3, false, false,
+                     false);
+    const std::string& section = fields[0];
     if (fields.size() == 1)
       continue;
-    sections_[fields[0]][fields[1]] = fields.size() == 3 ? fields[2] : std::string();
+    sections_[section][fields[1]] = fields.size() == 3 ? fields[2] : std::string();
   }
   changed();
 }
