@@ -1,6 +1,7 @@
 #include "kdr/kdr_ace_log_record.h"
 #include "support/bytes.h"
 #include "support/object_state.h"
+#include "support/errors.h"
 
 #include <gtest/gtest.h>
 
@@ -105,13 +106,7 @@ TEST(KdrAceLogRecord, NameAndNoTextForm)
   EXPECT_EQ(record.version(), 50u);
   EXPECT_EQ(record.name(), record.timestamp().str("-", true) + ".ace_log_record");
   EXPECT_STREQ(record.log_record.msg_data(), "");
-  try {
-    record.object_lines();
-    ADD_FAILURE() << "no exception";
-  }
-  catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "class 'ace_log_record' does not have object_lines()");
-  }
+  EXPECT_EQ(error_of<std::runtime_error>([&] { record.object_lines(); }), "class 'ace_log_record' does not have object_lines()");
 }
 
 }  // namespace

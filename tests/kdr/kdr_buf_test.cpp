@@ -1,6 +1,7 @@
 #include "kdr/kdr_buf.h"
 #include "support/bytes.h"
 #include "support/object_state.h"
+#include "support/errors.h"
 
 #include <gtest/gtest.h>
 
@@ -51,13 +52,7 @@ TEST(KdrBuf, CountLimit)
   EXPECT_EQ(buf.bytes.back(), '\x5a');
 
   InputBytes over(hex("01000001") + std::string(64, '\0'));
-  try {
-    buf.demarshal(over.in, 50, false);
-    ADD_FAILURE() << "no exception";
-  }
-  catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "Demarshalled length exceeds limit");
-  }
+  EXPECT_EQ(error_of<std::runtime_error>([&] { buf.demarshal(over.in, 50, false); }), "Demarshalled length exceeds limit");
   EXPECT_EQ(buf.bytes.size(), 0x1000000u);
 
   InputBytes no_count(hex("0500"));
@@ -86,13 +81,7 @@ TEST(KdrBuf, CloneAndNoTextForm)
   EXPECT_EQ(lines_of(*clone), std::vector<std::string>{"line"});
   EXPECT_EQ(clone->type_tag(), "buf");
   EXPECT_EQ(clone->version(), 50u);
-  try {
-    buf.object_lines();
-    ADD_FAILURE() << "no exception";
-  }
-  catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "class 'buf' does not have object_lines()");
-  }
+  EXPECT_EQ(error_of<std::runtime_error>([&] { buf.object_lines(); }), "class 'buf' does not have object_lines()");
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 #include "support/bytes.h"
 #include "support/object_state.h"
 #include "support/stored_file.h"
+#include "support/temp_dir.h"
+#include "support/errors.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -213,13 +213,7 @@ TEST(KdrConf, PieceWithoutAnyFieldStopsTheRead)
   // writes: the reader refuses it all the same.
   for (const char* text : {"a=b=c\n==\nd=e=f", "a=b=c\n\r\r\nd=e=f", "a=b=c\n===\nd=e=f"}) {
     Counted_Conf counted;
-    try {
-      counted.conf.from_string(text, true);
-      ADD_FAILURE() << "no exception for " << text;
-    }
-    catch (const std::out_of_range& e) {
-      EXPECT_STREQ(e.what(), "std::string& ParseLine::operator[](const unsigned&)");
-    }
+    EXPECT_EQ(error_of<std::out_of_range>([&] { counted.conf.from_string(text, true); }), "std::string& ParseLine::operator[](const unsigned&)");
     EXPECT_EQ(counted.conf.sections(), (Sections{{"a", {{"b", "c"}}}}));
     EXPECT_EQ(counted.calls, 1);
   }
@@ -278,38 +272,25 @@ TEST(KdrConf, OverlongStringLeavesContent)
 {
   KDR_Conf conf = conf_from_lines({"[s]", "a=1"});
   InputBytes data(hex("01 000000 01000001"));
-  try {
-    conf.demarshal(data.in, 50, false);
-    ADD_FAILURE() << "no exception";
-  }
-  catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "Demarshalled length exceeds limit");
-  }
+  EXPECT_EQ(error_of<std::runtime_error>([&] { conf.demarshal(data.in, 50, false); }), "Demarshalled length exceeds limit");
   EXPECT_EQ(conf.sections(), (Sections{{"s", {{"a", "1"}}}}));
 }
 
 TEST(KdrConf, NoAverage)
 {
   KDR_Conf conf;
-  try {
-    conf.add_to_average(conf, false);
-    ADD_FAILURE() << "no exception";
-  }
-  catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "class 'conf' does not have add_to_average()");
-  }
+  EXPECT_EQ(error_of<std::runtime_error>([&] { conf.add_to_average(conf, false); }), "class 'conf' does not have add_to_average()");
 }
 
 TEST(KdrConf, ConfFileReadThroughTheFileStore)
 {
-  const std::string path =
-    (std::filesystem::temp_directory_path() / ("kdr_conf_" + std::to_string(::getpid()) + ".conf")).string();
+  const Temp_Dir temp;
+  const std::string path = temp.path("site.conf");
   write_file(path, "ignored=1\r\n[s]\r\nk=a=b\r\n\r\n[t]\nx=\n");
   const KDR_Packed_Object packed = KDR_FS(true).read_packed_object(path);
-  std::filesystem::remove(path);
   EXPECT_EQ(packed.type(), "conf");
   EXPECT_EQ(packed.zbuflen(), 0u);
-  EXPECT_EQ(packed.file_name(), std::filesystem::path(path).filename().string());
+  EXPECT_EQ(packed.file_name(), "site.conf");
   KDR_Conf conf;
   conf.unpack(packed, false);
   EXPECT_EQ(conf.sections(), (Sections{{"s", {{"k", "a=b"}}}, {"t", {{"x", ""}}}}));
@@ -508,13 +489,7 @@ TEST(KdrModules, DamagedCounts)
   InputBytes no_count(hex("0000"));
   EXPECT_THROW(read.demarshal(no_count.in, 50, false), std::underflow_error);
   InputBytes huge_map(hex("00000000 00000000 00000000 00000000 01000001"));
-  try {
-    read.demarshal(huge_map.in, 50, false);
-    ADD_FAILURE() << "no exception";
-  }
-  catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "Demarshalled length exceeds limit");
-  }
+  EXPECT_EQ(error_of<std::runtime_error>([&] { read.demarshal(huge_map.in, 50, false); }), "Demarshalled length exceeds limit");
 }
 
 }  // namespace

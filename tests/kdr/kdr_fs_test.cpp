@@ -2,6 +2,7 @@
 
 #include "kdr/kdr_vehicle_photos.h"
 #include "support/stored_file.h"
+#include "support/temp_dir.h"
 
 #include "support/errors.h"
 #include <gtest/gtest.h>
@@ -13,28 +14,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A fresh directory per test, removed afterwards.
+// Each test has a directory of its own, and leaves the roots unset.
 class FileStore : public ::testing::Test
 {
 protected:
-  void SetUp() override
-  {
-    dir = fs::temp_directory_path() /
-          ("kdr_fs_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
   void TearDown() override
   {
-    fs::remove_all(dir);
     KDR_FS::set_data_root("");
     KDR_FS::set_site("");
     KDR_FS::set_conf_root("");
   }
-  std::string path(const std::string& name) const { return (dir / name).string(); }
+  std::string path(const std::string& name) const { return temp.path(name); }
 
-  fs::path dir;
+  Temp_Dir temp;
+  const std::filesystem::path& dir = temp.dir();
 };
 
 std::string photos_file()

@@ -4,14 +4,13 @@
 #include "kdr/kdr_marshal_demarshal.h"
 #include "support/bytes.h"
 #include "support/stored_file.h"
+#include "support/temp_dir.h"
 
 #include "support/errors.h"
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -426,11 +425,9 @@ TEST(KdrNswd, NamesAndCopies)
 // An NSWD file on the file store's road: read as lines, built by the factory, packed.
 TEST(KdrNswd, FileStoreReadsNswdFiles)
 {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("kdr_nswd_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  const std::string good = (dir / "2019-09-10.nswd").string();
-  const std::string bad = (dir / "bad.nswd").string();
+  const Temp_Dir temp;
+  const std::string good = temp.path("2019-09-10.nswd");
+  const std::string bad = temp.path("bad.nswd");
   write_file(good, "NSWD\r\n" + example_line + "\r\n" + example_line + "\r\n");
   write_file(bad, example_line + "\nbroken 1\n");
 
@@ -443,14 +440,7 @@ TEST(KdrNswd, FileStoreReadsNswdFiles)
   EXPECT_EQ(list.name(), "2019-09-10.nswd");
   EXPECT_EQ(list.object_lines(), (Lines{example_line, example_line}));
 
-  try {
-    store.read_packed_object(bad);
-    ADD_FAILURE() << "no error";
-  }
-  catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "kdr_object::factory(nswd, _lines)");
-  }
-  fs::remove_all(dir);
+  EXPECT_EQ(error_of<std::runtime_error>([&] { store.read_packed_object(bad); }), "kdr_object::factory(nswd, _lines)");
 }
 
 } // namespace

@@ -3,13 +3,12 @@
 #include "support/bytes.h"
 #include "support/object_state.h"
 #include "support/stored_file.h"
+#include "support/temp_dir.h"
 
 #include "support/errors.h"
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -235,19 +234,18 @@ TEST(KdrTextObjects, ReadingReplacesLinesAndName)
 // The file's lines, named after the file; the file name member stays empty.
 TEST(KdrTextObjects, FilterAndTxtFilesReadThroughTheFileStore)
 {
+  const Temp_Dir temp;
   for (const char* extension : {".filter", ".txt"}) {
-    const std::string path =
-      (std::filesystem::temp_directory_path() / ("kdr_text_" + std::to_string(::getpid()) + extension)).string();
+    const std::string path = temp.path(std::string("list") + extension);
     write_file(path, "a\r\n\n b \n");
     const KDR_Packed_Object packed = KDR_FS(true).read_packed_object(path);
-    std::filesystem::remove(path);
     EXPECT_EQ("." + packed.type(), extension);
-    EXPECT_EQ(packed.file_name(), std::filesystem::path(path).filename().string());
+    EXPECT_EQ(packed.file_name(), std::string("list") + extension);
     const std::unique_ptr<KDR_Object> object(packed.type() == "txt" ? static_cast<KDR_Object*>(new KDR_TXT)
                                                                      : new KDR_Filter);
     object->unpack(packed, false);
     EXPECT_EQ(object->object_lines(), (Lines{"a", "", " b "})) << extension;
-    EXPECT_EQ(object->name(), std::filesystem::path(path).filename().string());
+    EXPECT_EQ(object->name(), std::string("list") + extension);
   }
 }
 
@@ -255,13 +253,7 @@ TEST(KdrTextObjects, LineCountLimit)
 {
   KDR_Filelist filelist;
   InputBytes over_limit(hex("01000001"));
-  try {
-    filelist.demarshal(over_limit.in, 50, false);
-    ADD_FAILURE() << "no exception";
-  }
-  catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "Demarshalled length exceeds limit");
-  }
+  EXPECT_EQ(error_of<std::runtime_error>([&] { filelist.demarshal(over_limit.in, 50, false); }), "Demarshalled length exceeds limit");
   InputBytes no_count(hex("0100"));
   EXPECT_THROW(filelist.demarshal(no_count.in, 50, false), std::underflow_error);
 }

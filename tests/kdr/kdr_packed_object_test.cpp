@@ -46,15 +46,6 @@ KDR_Packed_Object in_message(const std::string& tag, unsigned zbuflen, unsigned 
   return p;
 }
 
-std::string deflate(const std::string& raw)
-{
-  uLongf length = compressBound(raw.size());
-  std::string out(length, '\0');
-  compress(reinterpret_cast<Bytef*>(&out[0]), &length, reinterpret_cast<const Bytef*>(raw.data()), raw.size());
-  out.resize(length);
-  return out;
-}
-
 std::string unpack_error(const KDR_Packed_Object& p)
 {
   Test_Object o;
@@ -115,7 +106,7 @@ TEST(KdrPackedObject, TimestampIsPackedNormalised)
 TEST(KdrPackedObject, UnpackFailures)
 {
   const std::string raw = payload(KDR_Packed_Object(sample(), false));
-  const std::string z = deflate(raw);
+  const std::string z = zlib_compress(raw);
   const unsigned n = static_cast<unsigned>(raw.size());
   const std::string signature = "void KDR_Packed_Object::unpack(const KDR_Packed_Object&)";
   EXPECT_EQ(unpack_error(in_message("test", 4, n, "abcd")), signature + "Z_DATA_ERROR");

@@ -4,13 +4,12 @@
 #include "kdr/kdr_marshal_demarshal.h"
 #include "support/bytes.h"
 #include "support/stored_file.h"
+#include "support/temp_dir.h"
 
 #include "support/errors.h"
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
-#include <filesystem>
 
 #include <limits>
 #include <memory>
@@ -138,11 +137,9 @@ TEST(KdrTs2Float, NamesAndCopies)
 // A ts2float file on the file store's road: read as lines, built by the factory, packed.
 TEST(KdrTs2Float, FileStoreReadsSeriesFiles)
 {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("kdr_ts2float_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  const std::string good = (dir / "x.ts2float").string();
-  const std::string bad = (dir / "bad.ts2float").string();
+  const Temp_Dir temp;
+  const std::string good = temp.path("x.ts2float");
+  const std::string bad = temp.path("bad.ts2float");
   write_file(good, "2019-09-10T12:34:56.789Z\t1.5\n2019-09-10T12:34:55.000Z\t-2\n");
   write_file(bad, "2019-09-10T12:34:56.789Z\t1.5\n\n2019-09-10T12:34:55.000Z\t-2\n");
 
@@ -154,14 +151,7 @@ TEST(KdrTs2Float, FileStoreReadsSeriesFiles)
   EXPECT_EQ(series.name(), "x.ts2float");
   EXPECT_EQ(series.object_lines(), (Lines{"2019-09-10T12:34:55.000Z\t-2", "2019-09-10T12:34:56.789Z\t1.5"}));
 
-  try {
-    store.read_packed_object(bad);
-    ADD_FAILURE() << "no error";
-  }
-  catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "kdr_object::factory(ts2float, _lines)");
-  }
-  fs::remove_all(dir);
+  EXPECT_EQ(error_of<std::runtime_error>([&] { store.read_packed_object(bad); }), "kdr_object::factory(ts2float, _lines)");
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include "kdr/kdr_marshal_demarshal.h"
 
+#include <zlib.h>
+
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 std::string stored_file(const Stored_Fields& f)
@@ -52,4 +55,19 @@ void write_file(const std::string& path, const std::string& bytes)
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!file)
     throw std::runtime_error("cannot write " + path);
+}
+
+std::string read_file(const std::string& path)
+{
+  std::ifstream file(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+std::string zlib_compress(const std::string& bytes)
+{
+  uLongf length = compressBound(bytes.size());
+  std::string out(length, '\0');
+  compress(reinterpret_cast<Bytef*>(&out[0]), &length, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+  out.resize(length);
+  return out;
 }

@@ -34,5 +34,9 @@ std::string stored_file(const KDR_Packed_Object& packed, bool zlib_prefix = fals
 std::unique_ptr<ACE_Message_Block> message_block(const std::string& bytes);
 
 void write_file(const std::string& path, const std::string& bytes);
+std::string read_file(const std::string& path);
+
+// The bytes compressed by zlib at its default level.
+std::string zlib_compress(const std::string& bytes);
 
 #endif

@@ -3,18 +3,14 @@
 // in "Unexpected error", at once and without reaching for the memory announced.
 #include "kdr/kdr_marshal_demarshal.h"
 #include "support/bytes.h"
+#include "support/process.h"
 #include "support/stored_file.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <zlib.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -29,30 +25,15 @@ const std::string limited = "ulimit -v 65536 && exec timeout 10 ";
 class PhotoExportLimits : public ::testing::Test
 {
 protected:
-  void SetUp() override
-  {
-    dir = fs::temp_directory_path() / ("photo_export_limits_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   // The tool's standard output for a file holding `bytes`; standard error is dropped.
   std::string output(const std::string& name, const std::string& bytes) const
   {
-    const std::string path = (dir / name).string();
+    const std::string path = temp.path(name);
     write_file(path, bytes);
-    const std::string command = limited + "'" + PHOTO_EXPORT_PATH + "' '" + path + "' 2>/dev/null";
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
-      out.append(buf, n);
-    ::pclose(pipe);
-    return out;
+    return run_shell(limited + "'" + PHOTO_EXPORT_PATH + "' '" + path + "' 2>/dev/null").out;
   }
 
-  fs::path dir;
+  Temp_Dir temp;
 };
 
 Stored_Fields photos_file(const std::string& payload)
@@ -73,15 +54,6 @@ std::string list_head(const std::string& count)
          hex(count);
 }
 
-std::string compressed(const std::string& bytes)
-{
-  uLongf length = compressBound(bytes.size());
-  std::string out(length, '\0');
-  compress(reinterpret_cast<Bytef*>(&out[0]), &length, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
-  out.resize(length);
-  return out;
-}
-
 TEST_F(PhotoExportLimits, HugeAnnouncementsEndInUnexpectedError)
 {
   const std::string photo_head = hex("ffffffff 01000000 00000000 00000000 00000000");  // length, time, texts
@@ -92,14 +64,12 @@ TEST_F(PhotoExportLimits, HugeAnnouncementsEndInUnexpectedError)
   huge_zbuflen.zbuflen = 0xFFFFFFFF;
   // zlib inflates at most 1032-fold: 4 GB cannot come out of a few dozen bytes.
   Stored_Fields unreachable = photos_file(list_head("00000000"));
-  unreachable.data = compressed(unreachable.data);
+  unreachable.data = zlib_compress(unreachable.data);
   unreachable.zbuflen = static_cast<unsigned>(unreachable.data.size());
   unreachable.buflen = 0xFFFFFFFF;
   Stored_Fields not_zlib = photos_file(std::string(64, 'z'));
   not_zlib.zbuflen = 64;
   not_zlib.buflen = 64 * 1032;
-  Stored_Fields huge_name = photos_file(list_head("00000000"));
-  huge_name.file_name = "x";
 
   const struct
   {

@@ -1,83 +1,43 @@
 // Runs the built photo_export program as a process on files written here.
 #include "kdr/kdr_marshal_demarshal.h"
 #include "kdr/kdr_vehicle_photos.h"
+#include "support/process.h"
 #include "support/stored_file.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
-namespace fs = std::filesystem;
-
 namespace {
-
-struct Process_Result
-{
-  std::string out;
-  std::string err;
-  int status = -1;
-};
-
-std::string read_all(const std::string& path)
-{
-  std::ifstream file(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
 
 class PhotoExport : public ::testing::Test
 {
 protected:
-  void SetUp() override
-  {
-    dir = fs::temp_directory_path() /
-          ("photo_export_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  std::string path(const std::string& name) const { return temp.path(name); }
 
-  std::string path(const std::string& name) const { return (dir / name).string(); }
-
-  // Runs the tool with the arguments, each quoted for the shell.
-  Process_Result run(const std::vector<std::string>& args) const
+  // Runs the tool with the arguments, each quoted for the shell; the exit status is
+  // 0 and standard error stays empty in every case.
+  std::string run(const std::vector<std::string>& args) const
   {
     std::string command = PHOTO_EXPORT_PATH;
     for (const std::string& a : args)
       command += " '" + a + "'";
-    const std::string err_path = path("stderr");
-    command += " 2>'" + err_path + "'";
-    Process_Result r;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
-      r.out.append(buf, n);
-    const int status = ::pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.err = read_all(err_path);
-    return r;
+    command += " 2>'" + path("stderr") + "'";
+    const Process_Result r = run_shell(command);
+    EXPECT_EQ(r.status, 0) << command;
+    EXPECT_EQ(read_file(path("stderr")), "") << command;
+    return r.out;
   }
 
-  // Runs the tool on one path; the exit status is 0 and stderr stays empty in every case.
   std::string output(const std::string& file, const std::vector<std::string>& more = {}) const
   {
     std::vector<std::string> args{file};
     args.insert(args.end(), more.begin(), more.end());
-    const Process_Result r = run(args);
-    EXPECT_EQ(r.status, 0) << file;
-    EXPECT_EQ(r.err, "") << file;
-    return r.out;
+    return run(args);
   }
 
-  fs::path dir;
+  Temp_Dir temp;
 };
 
 KDR_Vehicle_Photos list_of(const std::vector<std::string>& images)
@@ -176,13 +136,10 @@ TEST_F(PhotoExport, FailuresPrintUnexpectedError)
   // Text files that their classes refuse.
   write_file(path("bad.ts2float"), "2019-09-10T12:34:56.789Z\t1.5\n\n");
   write_file(path("bad.nswd"), "bad 1\n");
-  for (const std::string& file : {path("missing"), dir.string(), path("empty"), path("damaged"), path("short"),
+  for (const std::string& file : {path("missing"), temp.dir().string(), path("empty"), path("damaged"), path("short"),
                                   path("bad.ts2float"), path("bad.nswd"), path("missing.conf")})
     EXPECT_EQ(output(file), "Unexpected error\n") << file;
-  const Process_Result no_argument = run({});
-  EXPECT_EQ(no_argument.out, "Unexpected error\n");
-  EXPECT_EQ(no_argument.status, 0);
-  EXPECT_EQ(no_argument.err, "");
+  EXPECT_EQ(run({}), "Unexpected error\n");
 }
 
 TEST_F(PhotoExport, PathForms)
@@ -202,7 +159,7 @@ TEST_F(PhotoExport, PathForms)
 TEST_F(PhotoExport, GoldenExample)
 {
   const std::string example = std::string(EXAMPLES_DIR) + "/2019-09-10-12-34-56-789";
-  EXPECT_EQ(output(example + ".vehiclephotos"), read_all(example + ".expected"));
+  EXPECT_EQ(output(example + ".vehiclephotos"), read_file(example + ".expected"));
 }
 
 } // namespace
