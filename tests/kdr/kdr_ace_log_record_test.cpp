@@ -11,7 +11,6 @@
 
 namespace {
 
-
 void fill(KDR_ACE_Log_Record& r, const char* message)
 {
   r.log_record.type(LM_ERROR);

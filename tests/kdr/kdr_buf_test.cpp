@@ -10,7 +10,6 @@
 
 namespace {
 
-
 TEST(KdrBuf, BodyBytes)
 {
   const struct

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <memory>
 #include <stdexcept>
 
@@ -33,7 +32,6 @@ KDR_Conf conf_from_lines(const std::vector<std::string>& lines)
   conf.object_lines(lines);
   return conf;
 }
-
 
 TEST(KdrConf, DefaultAndCopies)
 {

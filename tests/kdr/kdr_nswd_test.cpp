@@ -9,7 +9,6 @@
 #include "support/errors.h"
 #include <gtest/gtest.h>
 
-
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -17,7 +16,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-
 
 std::string parse_error(KDR_NSWD& list, const Lines& lines)
 {

@@ -32,7 +32,6 @@ const char* const table_order[] = {
   "vehiclephotos",
 };
 
-
 TEST(ObjectFactory, TableOrder)
 {
   const auto& table = kdr_object::factory_table();

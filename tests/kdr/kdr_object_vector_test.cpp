@@ -8,14 +8,12 @@
 #include "support/errors.h"
 #include <gtest/gtest.h>
 
-
 #include <memory>
 #include <stdexcept>
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
 
 std::string time_name(const KDR_Object& object, const std::string& tag)
 {

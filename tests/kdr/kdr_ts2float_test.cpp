@@ -9,8 +9,6 @@
 #include "support/errors.h"
 #include <gtest/gtest.h>
 
-
-
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -18,7 +16,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-
 
 std::string lines_error(KDR_TS2Float& series, const Lines& lines)
 {

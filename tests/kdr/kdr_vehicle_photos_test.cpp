@@ -20,7 +20,6 @@ KDR_Vehicle_Photos three_photos()
                             1.5f, 9);
 }
 
-
 TEST(VehiclePhotos, EmptyListBody)
 {
   const KDR_Vehicle_Photos empty(Timestamp(1, 2), {}, 1.0f, 3);

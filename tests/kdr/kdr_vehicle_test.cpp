@@ -10,7 +10,6 @@
 
 namespace {
 
-
 template <class T>
 T read(const std::string& bytes, unsigned version, T object = T())
 {

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 const char* const str2unsigned_error = "unsigned Convert::str2unsigned(const std::string&)";
 const char* const str2long_error = "long Convert::str2long(const std::string&)";
 const char* const hex_error = "unsigned long Convert::hexstr2unsignedlong(const std::string&)";

@@ -118,7 +118,6 @@ TEST(ParseLine, IndexOperatorWritesInPlace) {
   EXPECT_EQ(p[1], "z");
 }
 
-
 TEST(ParseLine, IndexAtTheEndRaisesOutOfRangeWithTheOperationsText) {
   ParseLine p("1 2");
   EXPECT_THROW(p[2], std::out_of_range);
