@@ -290,11 +290,14 @@ bool marshal_set(ACE_OutputCDR& out, const std::set<T>& s)
   return marshal_elements(out, s);
 }
 
-template <class T>
-void demarshal_set(ACE_InputCDR& in, std::set<T>& s, const unsigned& version)
+// Sets and multisets are rebuilt one inserted element at a time; a set drops
+// elements equal to one it holds. Only a set tests the stream after its count.
+template <class Set>
+void demarshal_inserted(ACE_InputCDR& in, Set& s, bool require_good, const unsigned& version)
 {
+  using T = typename Set::value_type;
   ACE_CDR::ULong count = 0;
-  if (!demarshal_count<T>(in, count, true, version))
+  if (!demarshal_count<T>(in, count, require_good, version))
     return;
   s.clear();
   for (ACE_CDR::ULong i = 0; i < count; ++i) {
@@ -302,6 +305,12 @@ void demarshal_set(ACE_InputCDR& in, std::set<T>& s, const unsigned& version)
     demarshal_item(in, element, version);
     s.insert(std::move(element));
   }
+}
+
+template <class T>
+void demarshal_set(ACE_InputCDR& in, std::set<T>& s, const unsigned& version)
+{
+  demarshal_inserted(in, s, true, version);
 }
 
 template <class T>
@@ -313,15 +322,7 @@ bool marshal_multiset(ACE_OutputCDR& out, const std::multiset<T>& s)
 template <class T>
 void demarshal_multiset(ACE_InputCDR& in, std::multiset<T>& s, const unsigned& version)
 {
-  ACE_CDR::ULong count = 0;
-  if (!demarshal_count<T>(in, count, false, version))
-    return;
-  s.clear();
-  for (ACE_CDR::ULong i = 0; i < count; ++i) {
-    T element{};
-    demarshal_item(in, element, version);
-    s.insert(std::move(element));
-  }
+  demarshal_inserted(in, s, false, version);
 }
 
 template <class K, class V>
