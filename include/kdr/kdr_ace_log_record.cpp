@@ -15,22 +15,12 @@ bool marshal_long_long(ACE_OutputCDR& out, const ACE_CDR::LongLong& v)
 
 }  // namespace
 
-KDR_ACE_Log_Record::KDR_ACE_Log_Record(const KDR_ACE_Log_Record& other) : KDR_Object(other)
+KDR_ACE_Log_Record::KDR_ACE_Log_Record(const KDR_ACE_Log_Record& other) : KDR_Object_Impl(other)
 {
   log_record.type(other.log_record.type());
   log_record.pid(other.log_record.pid());
   log_record.time_stamp(other.log_record.time_stamp());
   log_record.msg_data(other.log_record.msg_data());
-}
-
-KDR_Object* KDR_ACE_Log_Record::create() const
-{
-  return new KDR_ACE_Log_Record;
-}
-
-KDR_Object* KDR_ACE_Log_Record::clone() const
-{
-  return new KDR_ACE_Log_Record(*this);
 }
 
 bool KDR_ACE_Log_Record::marshal(ACE_OutputCDR& out) const
@@ -75,14 +65,4 @@ bool KDR_ACE_Log_Record::demarshal(ACE_InputCDR& in, const unsigned&, const bool
   log_record.time_stamp(ACE_Time_Value(seconds, microseconds));
   log_record.msg_data(message.c_str());
   return in.good_bit();
-}
-
-std::string KDR_ACE_Log_Record::type_tag() const
-{
-  return class_type_tag();
-}
-
-unsigned KDR_ACE_Log_Record::version() const
-{
-  return 50;
 }

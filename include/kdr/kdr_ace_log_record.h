@@ -2,6 +2,7 @@
 #define KDR_ACE_LOG_RECORD_H
 
 #include "kdr/kdr_object.h"
+#include "kdr/kdr_object_impl.h"
 
 #include <ace/CDR_Stream.h>
 #include <ace/Log_Record.h>
@@ -10,7 +11,7 @@
 
 // One ACE log record as a stored object. The object's own timestamp and the
 // record's time stamp are independent.
-class KDR_ACE_Log_Record : public KDR_Object
+class KDR_ACE_Log_Record : public KDR_Object_Impl<KDR_ACE_Log_Record>
 {
 public:
   KDR_ACE_Log_Record() = default;
@@ -19,16 +20,12 @@ public:
 
   static std::string class_type_tag() { return "ace_log_record"; }
 
-  KDR_Object* create() const override;
-  KDR_Object* clone() const override;
   // The form of ACE's own log record stream operators: long type, long pid,
   // long long seconds (aligned to 8), long microseconds, ulong message length
   // counting the terminating zero, then the message and its zero.
   bool marshal(ACE_OutputCDR& out) const override;
   // A damaged record fails the stream and leaves the record as it was.
   bool demarshal(ACE_InputCDR& in, const unsigned& version, const bool& flag) override;
-  std::string type_tag() const override;
-  unsigned version() const override;
 
   ACE_Log_Record log_record;
 };

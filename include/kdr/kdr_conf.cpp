@@ -4,7 +4,7 @@
 #include "utils/convert.h"
 #include "utils/parseline.h"
 
-KDR_Conf::KDR_Conf(const KDR_Conf& other) : KDR_Object(other), sections_(other.sections_), flag_(false)
+KDR_Conf::KDR_Conf(const KDR_Conf& other) : KDR_Object_Impl(other), sections_(other.sections_), flag_(false)
 {
 }
 
@@ -15,16 +15,6 @@ KDR_Conf& KDR_Conf::operator=(const KDR_Conf& other)
   flag_ = other.flag_;
   changed();
   return *this;
-}
-
-KDR_Object* KDR_Conf::create() const
-{
-  return new KDR_Conf;
-}
-
-KDR_Object* KDR_Conf::clone() const
-{
-  return new KDR_Conf(*this);
 }
 
 bool KDR_Conf::marshal(ACE_OutputCDR& out) const
@@ -46,16 +36,6 @@ bool KDR_Conf::demarshal(ACE_InputCDR& in, const unsigned& version, const bool&)
   demarshal_string(in, text);
   from_string(text, true);
   return in.good_bit();
-}
-
-std::string KDR_Conf::type_tag() const
-{
-  return class_type_tag();
-}
-
-unsigned KDR_Conf::version() const
-{
-  return 50;
 }
 
 std::vector<std::string> KDR_Conf::object_lines() const
@@ -141,16 +121,6 @@ void KDR_Conf::changed()
     change_callback_(callback_data_, this);
 }
 
-KDR_Object* KDR_Module_Info::create() const
-{
-  return new KDR_Module_Info;
-}
-
-KDR_Object* KDR_Module_Info::clone() const
-{
-  return new KDR_Module_Info(*this);
-}
-
 // The flag switch_b travels after text_f although it is declared before text_e:
 // it came with format version 11, after the fields around it.
 bool KDR_Module_Info::marshal(ACE_OutputCDR& out) const
@@ -195,35 +165,15 @@ bool KDR_Module_Info::demarshal(ACE_InputCDR& in, const unsigned& version, const
   return in.good_bit();
 }
 
-std::string KDR_Module_Info::type_tag() const
-{
-  return class_type_tag();
-}
-
-unsigned KDR_Module_Info::version() const
-{
-  return 50;
-}
-
 // note_b and note_c are held in memory only: they neither travel nor follow a copy.
 KDR_Modules::KDR_Modules(const KDR_Modules& other)
-  : KDR_Object(other),
+  : KDR_Object_Impl(other),
     names_a(other.names_a),
     note_a(other.note_a),
     names_b(other.names_b),
     names_c(other.names_c),
     modules(other.modules)
 {
-}
-
-KDR_Object* KDR_Modules::create() const
-{
-  return new KDR_Modules;
-}
-
-KDR_Object* KDR_Modules::clone() const
-{
-  return new KDR_Modules(*this);
 }
 
 bool KDR_Modules::marshal(ACE_OutputCDR& out) const
@@ -244,14 +194,4 @@ bool KDR_Modules::demarshal(ACE_InputCDR& in, const unsigned& version, const boo
   demarshal_set(in, names_c, version);
   demarshal_map(in, modules, version);
   return in.good_bit();
-}
-
-std::string KDR_Modules::type_tag() const
-{
-  return class_type_tag();
-}
-
-unsigned KDR_Modules::version() const
-{
-  return 50;
 }

@@ -2,6 +2,7 @@
 #define KDR_CONF_H
 
 #include "kdr/kdr_object.h"
+#include "kdr/kdr_object_impl.h"
 
 #include <ace/CDR_Stream.h>
 
@@ -20,7 +21,7 @@ using KDR_Conf_Change_Callback = void (*)(void* data, KDR_Conf* conf);
 //
 // Copies start without a change callback and with the flag false; the target of
 // an assignment keeps its own callback and is told of the assignment.
-class KDR_Conf : public KDR_Object
+class KDR_Conf : public KDR_Object_Impl<KDR_Conf>
 {
 public:
   using Section = std::map<std::string, std::string>;
@@ -33,12 +34,8 @@ public:
 
   static std::string class_type_tag() { return "conf"; }
 
-  KDR_Object* create() const override;
-  KDR_Object* clone() const override;
   bool marshal(ACE_OutputCDR& out) const override;
   bool demarshal(ACE_InputCDR& in, const unsigned& version, const bool& flag) override;
-  std::string type_tag() const override;
-  unsigned version() const override;
   std::vector<std::string> object_lines() const override;
   void object_lines(const std::vector<std::string>& lines) override;
 
@@ -65,17 +62,13 @@ private:
 };
 
 // The description of one module of the module chain.
-class KDR_Module_Info : public KDR_Object
+class KDR_Module_Info : public KDR_Object_Impl<KDR_Module_Info>
 {
 public:
   static std::string class_type_tag() { return "module_info"; }
 
-  KDR_Object* create() const override;
-  KDR_Object* clone() const override;
   bool marshal(ACE_OutputCDR& out) const override;
   bool demarshal(ACE_InputCDR& in, const unsigned& version, const bool& flag) override;
-  std::string type_tag() const override;
-  unsigned version() const override;
 
   unsigned number_a = 1;
   std::string text_a;
@@ -94,7 +87,7 @@ public:
 
 // The module chain: module descriptions by name, three name sets and three notes,
 // of which only the first travels and is copied.
-class KDR_Modules : public KDR_Object
+class KDR_Modules : public KDR_Object_Impl<KDR_Modules>
 {
 public:
   KDR_Modules() = default;
@@ -103,12 +96,8 @@ public:
 
   static std::string class_type_tag() { return "modules"; }
 
-  KDR_Object* create() const override;
-  KDR_Object* clone() const override;
   bool marshal(ACE_OutputCDR& out) const override;
   bool demarshal(ACE_InputCDR& in, const unsigned& version, const bool& flag) override;
-  std::string type_tag() const override;
-  unsigned version() const override;
 
   std::set<std::string> names_a;
   std::string note_a;

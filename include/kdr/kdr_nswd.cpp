@@ -270,16 +270,6 @@ std::string KDR_NSWD::class_type_tag()
   return "nswd";
 }
 
-KDR_Object* KDR_NSWD::create() const
-{
-  return new KDR_NSWD;
-}
-
-KDR_Object* KDR_NSWD::clone() const
-{
-  return new KDR_NSWD(*this);
-}
-
 bool KDR_NSWD::marshal(ACE_OutputCDR& out) const
 {
   marshal_vector(out, vehicles);
@@ -300,16 +290,6 @@ bool KDR_NSWD::demarshal(ACE_InputCDR& in, const unsigned& version, const bool&)
   }
   demarshal_string(in, file_name);
   return in.good_bit();
-}
-
-std::string KDR_NSWD::type_tag() const
-{
-  return class_type_tag();
-}
-
-unsigned KDR_NSWD::version() const
-{
-  return 50;
 }
 
 std::string KDR_NSWD::name() const

@@ -2,6 +2,7 @@
 #define KDR_NSWD_H
 
 #include "kdr/kdr_object.h"
+#include "kdr/kdr_object_impl.h"
 #include "kdr/kdr_vehicle.h"
 
 #include <string>
@@ -9,17 +10,13 @@
 
 // A named list of weighed vehicles: the content of an NSWD file, one
 // tab-separated line per vehicle.
-class KDR_NSWD : public KDR_Object
+class KDR_NSWD : public KDR_Object_Impl<KDR_NSWD>
 {
 public:
   static std::string class_type_tag();
 
-  KDR_Object* create() const override;
-  KDR_Object* clone() const override;
   bool marshal(ACE_OutputCDR& out) const override;
   bool demarshal(ACE_InputCDR& in, const unsigned& version, const bool& flag) override;
-  std::string type_tag() const override;
-  unsigned version() const override;
   std::string name() const override;
   void set_name(const std::string& n) override;
   // The tab-separated line of every vehicle, in list order.

@@ -2,18 +2,8 @@
 
 #include "utils/convert.h"
 
-KDR_Plain_Text::KDR_Plain_Text(const KDR_Plain_Text& other) : KDR_Object_Vector_Base<std::string>(other.items_)
+KDR_Plain_Text::KDR_Plain_Text(const KDR_Plain_Text& other) : KDR_Object_Impl(other.items_)
 {
-}
-
-KDR_Object* KDR_Plain_Text::create() const
-{
-  return new KDR_Plain_Text;
-}
-
-KDR_Object* KDR_Plain_Text::clone() const
-{
-  return new KDR_Plain_Text(*this);
 }
 
 bool KDR_Plain_Text::marshal(ACE_OutputCDR& out) const
@@ -28,16 +18,6 @@ bool KDR_Plain_Text::demarshal(ACE_InputCDR& in, const unsigned& version, const 
   KDR_Object_Vector_Base<std::string>::demarshal(in, version, false);
   demarshal_string(in, file_name);
   return in.good_bit();
-}
-
-std::string KDR_Plain_Text::type_tag() const
-{
-  return class_type_tag();
-}
-
-unsigned KDR_Plain_Text::version() const
-{
-  return 50;
 }
 
 std::string KDR_Plain_Text::name() const
@@ -60,16 +40,6 @@ void KDR_Plain_Text::object_lines(const std::vector<std::string>& lines)
   items_ = lines;
 }
 
-KDR_Object* KDR_Filter::create() const
-{
-  return new KDR_Filter;
-}
-
-KDR_Object* KDR_Filter::clone() const
-{
-  return new KDR_Filter(*this);
-}
-
 bool KDR_Filter::marshal(ACE_OutputCDR& out) const
 {
   KDR_Object_Vector_Base<std::string>::marshal(out);
@@ -82,16 +52,6 @@ bool KDR_Filter::demarshal(ACE_InputCDR& in, const unsigned& version, const bool
   KDR_Object_Vector_Base<std::string>::demarshal(in, version, false);
   demarshal_string(in, file_name);
   return in.good_bit();
-}
-
-std::string KDR_Filter::type_tag() const
-{
-  return class_type_tag();
-}
-
-unsigned KDR_Filter::version() const
-{
-  return 50;
 }
 
 std::string KDR_Filter::name() const
@@ -115,18 +75,8 @@ void KDR_Filter::object_lines(const std::vector<std::string>& lines)
 }
 
 KDR_TXT::KDR_TXT(const KDR_TXT& other)
-  : KDR_Object_Vector_Base<std::string>(other.items_), stem(other.stem), own_type(other.own_type)
+  : KDR_Object_Impl(other.items_), stem(other.stem), own_type(other.own_type)
 {
-}
-
-KDR_Object* KDR_TXT::create() const
-{
-  return new KDR_TXT;
-}
-
-KDR_Object* KDR_TXT::clone() const
-{
-  return new KDR_TXT(*this);
 }
 
 bool KDR_TXT::marshal(ACE_OutputCDR& out) const
@@ -141,16 +91,6 @@ bool KDR_TXT::demarshal(ACE_InputCDR& in, const unsigned& version, const bool&)
   KDR_Object_Vector_Base<std::string>::demarshal(in, version, false);
   demarshal_string(in, stem);
   return in.good_bit();
-}
-
-std::string KDR_TXT::type_tag() const
-{
-  return class_type_tag();
-}
-
-unsigned KDR_TXT::version() const
-{
-  return 50;
 }
 
 std::string KDR_TXT::type() const
@@ -183,24 +123,4 @@ void KDR_TXT::object_lines(const std::vector<std::string>& lines)
 void KDR_TXT::set_type(const std::string& type)
 {
   own_type = type;
-}
-
-KDR_Object* KDR_Filelist::create() const
-{
-  return new KDR_Filelist;
-}
-
-KDR_Object* KDR_Filelist::clone() const
-{
-  return new KDR_Filelist(*this);
-}
-
-std::string KDR_Filelist::type_tag() const
-{
-  return class_type_tag();
-}
-
-unsigned KDR_Filelist::version() const
-{
-  return 50;
 }

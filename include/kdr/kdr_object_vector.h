@@ -3,6 +3,7 @@
 
 #include "kdr/kdr_marshal_demarshal.h"
 #include "kdr/kdr_object.h"
+#include "kdr/kdr_object_impl.h"
 
 #include <ace/CDR_Stream.h>
 
@@ -37,7 +38,7 @@ protected:
 
 // Lines with a file name of their own. A copy is a new object with the same lines:
 // time of copying, no stored name, no file name.
-class KDR_Plain_Text : public KDR_Object_Vector_Base<std::string>
+class KDR_Plain_Text : public KDR_Object_Impl<KDR_Plain_Text, KDR_Object_Vector_Base<std::string>>
 {
 public:
   KDR_Plain_Text() = default;
@@ -46,12 +47,8 @@ public:
 
   static std::string class_type_tag() { return "plain_text"; }
 
-  KDR_Object* create() const override;
-  KDR_Object* clone() const override;
   bool marshal(ACE_OutputCDR& out) const override;
   bool demarshal(ACE_InputCDR& in, const unsigned& version, const bool& flag) override;
-  std::string type_tag() const override;
-  unsigned version() const override;
   std::string name() const override;
   // The file name becomes `name` without its extension, then "." and the tag.
   void set_name(const std::string& name) override;
@@ -63,17 +60,13 @@ private:
 };
 
 // A filter file's lines with a file name of their own; copies keep everything.
-class KDR_Filter : public KDR_Object_Vector_Base<std::string>
+class KDR_Filter : public KDR_Object_Impl<KDR_Filter, KDR_Object_Vector_Base<std::string>>
 {
 public:
   static std::string class_type_tag() { return "filter"; }
 
-  KDR_Object* create() const override;
-  KDR_Object* clone() const override;
   bool marshal(ACE_OutputCDR& out) const override;
   bool demarshal(ACE_InputCDR& in, const unsigned& version, const bool& flag) override;
-  std::string type_tag() const override;
-  unsigned version() const override;
   std::string name() const override;
   // The file name becomes `name` without its extension, then "." and the tag.
   void set_name(const std::string& name) override;
@@ -87,7 +80,7 @@ private:
 // Text lines named by a file stem, with a type that may stand in for "txt" in
 // `type` and in the name's extension. The type is held in memory only. A copy is a
 // new object (time of copying, no stored name) with the lines, stem and type.
-class KDR_TXT : public KDR_Object_Vector_Base<std::string>
+class KDR_TXT : public KDR_Object_Impl<KDR_TXT, KDR_Object_Vector_Base<std::string>>
 {
 public:
   KDR_TXT() = default;
@@ -96,12 +89,8 @@ public:
 
   static std::string class_type_tag() { return "txt"; }
 
-  KDR_Object* create() const override;
-  KDR_Object* clone() const override;
   bool marshal(ACE_OutputCDR& out) const override;
   bool demarshal(ACE_InputCDR& in, const unsigned& version, const bool& flag) override;
-  std::string type_tag() const override;
-  unsigned version() const override;
   std::string type() const override;
   std::string name() const override;
   // The stem becomes `name` without its extension.
@@ -117,15 +106,11 @@ private:
 };
 
 // A list of file names; it has no text form.
-class KDR_Filelist : public KDR_Object_Vector_Base<std::string>
+class KDR_Filelist : public KDR_Object_Impl<KDR_Filelist, KDR_Object_Vector_Base<std::string>>
 {
 public:
   static std::string class_type_tag() { return "filelist"; }
 
-  KDR_Object* create() const override;
-  KDR_Object* clone() const override;
-  std::string type_tag() const override;
-  unsigned version() const override;
 };
 
 #endif

@@ -4,23 +4,13 @@
 #include "utils/convert.h"
 #include "utils/parseline.h"
 
-KDR_TS2Float::KDR_TS2Float(const KDR_TS2Float& other) : KDR_Object(), values(other.values)
+KDR_TS2Float::KDR_TS2Float(const KDR_TS2Float& other) : values(other.values)
 {
 }
 
 std::string KDR_TS2Float::class_type_tag()
 {
   return "ts2float";
-}
-
-KDR_Object* KDR_TS2Float::create() const
-{
-  return new KDR_TS2Float;
-}
-
-KDR_Object* KDR_TS2Float::clone() const
-{
-  return new KDR_TS2Float(*this);
 }
 
 bool KDR_TS2Float::marshal(ACE_OutputCDR& out) const
@@ -34,16 +24,6 @@ bool KDR_TS2Float::demarshal(ACE_InputCDR& in, const unsigned& version, const bo
   demarshal_string(in, file_name);
   demarshal_map(in, values, version);
   return in.good_bit();
-}
-
-std::string KDR_TS2Float::type_tag() const
-{
-  return class_type_tag();
-}
-
-unsigned KDR_TS2Float::version() const
-{
-  return 50;
 }
 
 std::string KDR_TS2Float::name() const

@@ -2,6 +2,7 @@
 #define KDR_TS2FLOAT_H
 
 #include "kdr/kdr_object.h"
+#include "kdr/kdr_object_impl.h"
 #include "utils/timestamp.h"
 
 #include <map>
@@ -9,7 +10,7 @@
 #include <vector>
 
 // A series of values keyed by time, at most one per millisecond.
-class KDR_TS2Float : public KDR_Object
+class KDR_TS2Float : public KDR_Object_Impl<KDR_TS2Float>
 {
 public:
   KDR_TS2Float() = default;
@@ -19,12 +20,8 @@ public:
 
   static std::string class_type_tag();
 
-  KDR_Object* create() const override;
-  KDR_Object* clone() const override;
   bool marshal(ACE_OutputCDR& out) const override;
   bool demarshal(ACE_InputCDR& in, const unsigned& version, const bool& flag) override;
-  std::string type_tag() const override;
-  unsigned version() const override;
   std::string name() const override;
   void set_name(const std::string& n) override;
   // One line per value: "2019-09-10T12:34:56.789Z", a tab, the value.

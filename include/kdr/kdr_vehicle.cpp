@@ -26,16 +26,6 @@ std::string KDR_Axle::class_type_tag()
   return "axle";
 }
 
-KDR_Object* KDR_Axle::create() const
-{
-  return new KDR_Axle;
-}
-
-KDR_Object* KDR_Axle::clone() const
-{
-  return new KDR_Axle(*this);
-}
-
 bool KDR_Axle::marshal(ACE_OutputCDR& out) const
 {
   marshal_item(out, aux1);
@@ -60,18 +50,8 @@ bool KDR_Axle::demarshal(ACE_InputCDR& in, const unsigned& version, const bool&)
   return in.good_bit();
 }
 
-std::string KDR_Axle::type_tag() const
-{
-  return class_type_tag();
-}
-
-unsigned KDR_Axle::version() const
-{
-  return 50;
-}
-
 KDR_Vehicle::KDR_Vehicle(const KDR_Vehicle& other)
-  : KDR_Object(other),
+  : KDR_Object_Impl(other),
     ts(other.ts),
     cls(other.cls),
     axles(other.axles),
@@ -140,16 +120,6 @@ KDR_Vehicle& KDR_Vehicle::operator=(const KDR_Vehicle& other)
 std::string KDR_Vehicle::class_type_tag()
 {
   return "vehicle";
-}
-
-KDR_Object* KDR_Vehicle::create() const
-{
-  return new KDR_Vehicle;
-}
-
-KDR_Object* KDR_Vehicle::clone() const
-{
-  return new KDR_Vehicle(*this);
 }
 
 bool KDR_Vehicle::marshal(ACE_OutputCDR& out) const
@@ -240,16 +210,6 @@ bool KDR_Vehicle::demarshal(ACE_InputCDR& in, const unsigned& version, const boo
     return in.good_bit();
   demarshal_item(in, daf, version);
   return in.good_bit();
-}
-
-std::string KDR_Vehicle::type_tag() const
-{
-  return class_type_tag();
-}
-
-unsigned KDR_Vehicle::version() const
-{
-  return 50;
 }
 
 std::string KDR_Vehicle::name() const

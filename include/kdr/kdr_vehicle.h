@@ -2,6 +2,7 @@
 #define KDR_VEHICLE_H
 
 #include "kdr/kdr_object.h"
+#include "kdr/kdr_object_impl.h"
 #include "utils/timestamp.h"
 
 #include <set>
@@ -10,7 +11,7 @@
 #include <vector>
 
 // One axle of a weighed vehicle.
-class KDR_Axle : public KDR_Object
+class KDR_Axle : public KDR_Object_Impl<KDR_Axle>
 {
 public:
   KDR_Axle() = default;
@@ -18,12 +19,8 @@ public:
 
   static std::string class_type_tag();
 
-  KDR_Object* create() const override;
-  KDR_Object* clone() const override;
   bool marshal(ACE_OutputCDR& out) const override;
   bool demarshal(ACE_InputCDR& in, const unsigned& version, const bool& flag) override;
-  std::string type_tag() const override;
-  unsigned version() const override;
 
   float aux1 = 0;
   float aux2 = 0;
@@ -34,7 +31,7 @@ public:
 };
 
 // One weighed vehicle with its axles.
-class KDR_Vehicle : public KDR_Object
+class KDR_Vehicle : public KDR_Object_Impl<KDR_Vehicle>
 {
 public:
   // Per axle group: the axle indices and the group's "max" and "over" values.
@@ -48,12 +45,8 @@ public:
 
   static std::string class_type_tag();
 
-  KDR_Object* create() const override;
-  KDR_Object* clone() const override;
   bool marshal(ACE_OutputCDR& out) const override;
   bool demarshal(ACE_InputCDR& in, const unsigned& version, const bool& flag) override;
-  std::string type_tag() const override;
-  unsigned version() const override;
   std::string name() const override;
   virtual std::string event_name() const;
 

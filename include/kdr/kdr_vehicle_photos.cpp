@@ -13,16 +13,6 @@ std::string KDR_Vehicle_Photo::class_type_tag()
   return "vehiclephoto";
 }
 
-KDR_Object* KDR_Vehicle_Photo::create() const
-{
-  return new KDR_Vehicle_Photo;
-}
-
-KDR_Object* KDR_Vehicle_Photo::clone() const
-{
-  return new KDR_Vehicle_Photo(*this);
-}
-
 Timestamp KDR_Vehicle_Photo::timestamp() const
 {
   return photo_time_;
@@ -44,16 +34,6 @@ bool KDR_Vehicle_Photo::demarshal(ACE_InputCDR& in, const unsigned& version, con
   demarshal_item(in, text2_, version);
   demarshal_item(in, image_, version);
   return in.good_bit();
-}
-
-std::string KDR_Vehicle_Photo::type_tag() const
-{
-  return class_type_tag();
-}
-
-unsigned KDR_Vehicle_Photo::version() const
-{
-  return 50;
 }
 
 std::string KDR_Vehicle_Photo::name() const
@@ -87,16 +67,6 @@ std::string KDR_Vehicle_Photos::class_type_tag()
   return "vehiclephotos";
 }
 
-KDR_Object* KDR_Vehicle_Photos::create() const
-{
-  return new KDR_Vehicle_Photos;
-}
-
-KDR_Object* KDR_Vehicle_Photos::clone() const
-{
-  return new KDR_Vehicle_Photos(*this);
-}
-
 bool KDR_Vehicle_Photos::marshal(ACE_OutputCDR& out) const
 {
   marshal_item(out, photo_time_);
@@ -128,16 +98,6 @@ bool KDR_Vehicle_Photos::demarshal(ACE_InputCDR& in, const unsigned& version, co
     photos_.push_back(std::move(photo));
   }
   return in.good_bit();
-}
-
-std::string KDR_Vehicle_Photos::type_tag() const
-{
-  return class_type_tag();
-}
-
-unsigned KDR_Vehicle_Photos::version() const
-{
-  return 50;
 }
 
 std::string KDR_Vehicle_Photos::name() const

@@ -2,6 +2,7 @@
 #define KDR_VEHICLE_PHOTOS_H
 
 #include "kdr/kdr_object.h"
+#include "kdr/kdr_object_impl.h"
 #include "kdr/kdr_packed_object.h"
 #include "utils/timestamp.h"
 
@@ -9,7 +10,7 @@
 #include <vector>
 
 // One picture taken of a vehicle at the weighing site.
-class KDR_Vehicle_Photo : public KDR_Object
+class KDR_Vehicle_Photo : public KDR_Object_Impl<KDR_Vehicle_Photo>
 {
 public:
   KDR_Vehicle_Photo() = default;
@@ -18,13 +19,9 @@ public:
 
   static std::string class_type_tag();
 
-  KDR_Object* create() const override;
-  KDR_Object* clone() const override;
   Timestamp timestamp() const override;
   bool marshal(ACE_OutputCDR& out) const override;
   bool demarshal(ACE_InputCDR& in, const unsigned& version, const bool& flag) override;
-  std::string type_tag() const override;
-  unsigned version() const override;
   std::string name() const override;
 
   std::string image() const;
@@ -42,7 +39,7 @@ private:
 };
 
 // The photos taken of one vehicle around a weighing event.
-class KDR_Vehicle_Photos : public KDR_Object
+class KDR_Vehicle_Photos : public KDR_Object_Impl<KDR_Vehicle_Photos>
 {
 public:
   KDR_Vehicle_Photos() = default;
@@ -54,12 +51,8 @@ public:
 
   static std::string class_type_tag();
 
-  KDR_Object* create() const override;
-  KDR_Object* clone() const override;
   bool marshal(ACE_OutputCDR& out) const override;
   bool demarshal(ACE_InputCDR& in, const unsigned& version, const bool& flag) override;
-  std::string type_tag() const override;
-  unsigned version() const override;
   std::string name() const override;
 
   unsigned size() const;
