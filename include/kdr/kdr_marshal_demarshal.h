@@ -272,16 +272,24 @@ bool marshal_vector(ACE_OutputCDR& out, const std::vector<T>& v)
   return marshal_elements(out, v);
 }
 
-// Elements already present are read in place over their old values.
+// Resizes `v` to a count read from the stream and reads the elements in place over
+// their old values. Without `require_good`, a count that cannot be read leaves `v`
+// unchanged instead of raising.
 template <class T>
-void demarshal_vector(ACE_InputCDR& in, std::vector<T>& v, const unsigned& version)
+void demarshal_resized(ACE_InputCDR& in, std::vector<T>& v, bool require_good, const unsigned& version)
 {
   ACE_CDR::ULong count = 0;
-  if (!demarshal_count<T>(in, count, true, version))
+  if (!demarshal_count<T>(in, count, require_good, version))
     return;
   v.resize(count);
   for (T& element : v)
     demarshal_item(in, element, version);
+}
+
+template <class T>
+void demarshal_vector(ACE_InputCDR& in, std::vector<T>& v, const unsigned& version)
+{
+  demarshal_resized(in, v, true, version);
 }
 
 template <class T>
