@@ -1,6 +1,7 @@
-// Input: one byte choosing a row of the factory's table, one byte giving the format
-// version (taken modulo 64), then the raw payload of a packed object of that class:
-// the timestamp and the framed body.
+// Input: the type tag of a class the factory makes and a zero byte, one byte giving
+// the format version (taken modulo 64), then the raw payload of a packed object of
+// that class: the timestamp and the framed body. Inputs naming no such class are
+// passed over; naming the class keeps seeds valid as the factory's table grows.
 //
 // The object unpacked must then write itself in a form that reads back, copy itself
 // and give its name and, where it has them, its text lines.
@@ -10,7 +11,9 @@
 #include "kdr/kdr_packed_object.h"
 #include "memory_bound.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -67,13 +70,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-  if (size < 2)
+  const auto* end = static_cast<const uint8_t*>(std::memchr(data, 0, size));
+  if (!end || end + 1 == data + size)
     return 0;
+  const std::string tag(reinterpret_cast<const char*>(data), end - data);
   const std::vector<kdr_object::Factory_Row>& table = kdr_object::factory_table();
-  const std::string tag = table[data[0] % table.size()].tag();
-  const unsigned version = data[1] % 64;
+  if (std::none_of(table.begin(), table.end(), [&](const kdr_object::Factory_Row& r) { return r.tag() == tag; }))
+    return 0;
+  const unsigned version = end[1] % 64;
+  const size_t head = end + 2 - data;
   const KDR_Packed_Object packed =
-    packed_object(tag, version, std::string(reinterpret_cast<const char*>(data) + 2, size - 2));
+    packed_object(tag, version, std::string(reinterpret_cast<const char*>(data) + head, size - head));
   const std::unique_ptr<KDR_Object> object(kdr_object::factory(tag));
   memory_bound::reset();
   try {
