@@ -3,6 +3,7 @@
 #include "kdr/kdr_ace_log_record.h"
 #include "kdr/kdr_buf.h"
 #include "kdr/kdr_conf.h"
+#include "kdr/kdr_interpolating_vector.h"
 #include "kdr/kdr_nswd.h"
 #include "kdr/kdr_object_vector.h"
 #include "kdr/kdr_ts2float.h"
@@ -33,6 +34,7 @@ const std::vector<Factory_Row>& factory_table()
     row<KDR_Buf>(),
     row<KDR_Conf>(),
     row<KDR_Filelist>(),
+    row<KDR_Interpolating_Vector>(),
     row<KDR_Module_Info>(),
     row<KDR_Modules>(),
     row<KDR_NSWD>(),

@@ -20,6 +20,7 @@ const char* const table_order[] = {
   "buf",
   "conf",
   "filelist",
+  "interpolating_vector",
   "module_info",
   "modules",
   "nswd",
