@@ -44,10 +44,14 @@ public:
   // Drops the interpolator.
   void reset_interp();
 
-  // The value at x. Inside [x_first(), x_last()] the interpolator's; outside it 0,
-  // or with `extrapolate` the end value (`hold`) or the straight line through the
-  // end interval. Raises std::range_error "KDR_Interpolating_Vector::y()" for a
-  // curve with dx 0 or no values, or without a method to evaluate inside the range.
+  // The value at x. Inside [x_first(), x_last()] the interpolator's; outside it
+  // (NaN included) 0, or with `extrapolate` the end value (`hold`) or the straight
+  // line through the end interval, whatever the method. Raises std::range_error
+  // "KDR_Interpolating_Vector::y()" for a curve with dx 0 or no values, inside the
+  // range for a method without interpolator, and outside it for a curve without
+  // abscissas. The interpolator's errors pass through: "Base::locate()" or
+  // "Base::hunt()" inside a range of fewer than two points, "Spline::rawinterp()"
+  // on a spline interval of zero width.
   float y(const float& x, const bool& extrapolate, const bool& hold);
 
   // With step 0 the stored points. Otherwise (x_first(), 0), the curve at
