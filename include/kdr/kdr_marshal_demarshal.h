@@ -78,6 +78,9 @@ bool marshal_item(ACE_OutputCDR& out, const Timestamp& v);
 bool demarshal_item(ACE_InputCDR& in, Timestamp& v, const unsigned& version);
 bool marshal_item(ACE_OutputCDR& out, const KDR_Packed_Object& v);
 bool demarshal_item(ACE_InputCDR& in, KDR_Packed_Object& v, const unsigned& version);
+// Seconds and microseconds as two longs, written as they stand and normalised on reading.
+bool marshal_item(ACE_OutputCDR& out, const ACE_Time_Value& v);
+bool demarshal_item(ACE_InputCDR& in, ACE_Time_Value& v, const unsigned& version);
 
 // The bytes written so far, in one contiguous string.
 std::string cdr_bytes(const ACE_OutputCDR& out);
