@@ -1,10 +1,10 @@
 #include "kdr/kdr_messages.h"
 
 #include "kdr/kdr_buf.h"
+#include "kdr/kdr_conf.h"
 #include "kdr/kdr_messages_control.h"
 #include "kdr/kdr_messages_engine.h"
 #include "kdr/kdr_object_factory.h"
-#include "kdr/kdr_conf.h"
 #include "kdr/kdr_packed_object.h"
 #include "support/bytes.h"
 #include "support/errors.h"
@@ -98,8 +98,8 @@ TEST(MessagePayloads, EveryPayloadTypeDefaultsAndRoundTrips)
   check_payload<std::pair<std::string, KDR_Packed_Object>>(zero + packed, {"p", sample_packed()});
   check_payload<ACE_Time_Value>(zero + zero, ACE_Time_Value(-5, -7));
   check_payload<std::pair<std::pair<std::string, bool>, std::pair<std::pair<unsigned, unsigned>, std::pair<float, unsigned>>>>(
-    zero + "00000000" + zero + zero + zero + zero, {{"r", true}, {{1, 2}, {0.5f, 3}}});
-  check_payload<std::pair<std::pair<std::string, std::string>, std::pair<bool, int>>>(zero + zero + "00000000" + zero,
+    zero + "00 000000" + zero + zero + zero + zero, {{"r", true}, {{1, 2}, {0.5f, 3}}});
+  check_payload<std::pair<std::pair<std::string, std::string>, std::pair<bool, int>>>(zero + zero + "00 000000" + zero,
                                                                                       {{"a", "bc"}, {true, -1}});
   check_payload<std::vector<unsigned>>(zero, {7, 9});
   check_payload<float>(zero, -1.5f);
