@@ -351,11 +351,11 @@ TEST(MessagePayloads, MapsReplaceTheirEntries)
   back.set_value({{"z", 9}});
   back.demarshal(data.in, 50, false);
   EXPECT_EQ(back.value(), (KDR_Engine_Queue_Status{{"a", 2}}));
-  // A count the stream cannot supply leaves the map as it was.
+  // A count the stream cannot supply is refused before the map changes.
   InputBytes short_data(hex("0100"));
-  back.demarshal(short_data.in, 50, false);
+  EXPECT_EQ(error_of<std::underflow_error>([&] { back.demarshal(short_data.in, 50, false); }),
+            "Invalid ACE_Message_Block contents");
   EXPECT_EQ(back.value(), (KDR_Engine_Queue_Status{{"a", 2}}));
-  EXPECT_FALSE(short_data.in.good_bit());
 }
 
 TEST(MessagePayloads, VectorsReadInPlaceWithinTheBytesLeft)
