@@ -243,6 +243,16 @@ bool demarshal_item(ACE_InputCDR& in, KDR_Packed_Object& v, const unsigned& vers
   return v.demarshal(in, version);
 }
 
+bool marshal_item(ACE_OutputCDR& out, const ACE_Time_Value& v)
+{
+  return marshal_time_value(out, v);
+}
+
+bool demarshal_item(ACE_InputCDR& in, ACE_Time_Value& v, const unsigned&)
+{
+  return demarshal_time_value(in, v);
+}
+
 std::string cdr_bytes(const ACE_OutputCDR& out)
 {
   std::string bytes;

@@ -4,6 +4,8 @@
 #include "kdr/kdr_buf.h"
 #include "kdr/kdr_conf.h"
 #include "kdr/kdr_interpolating_vector.h"
+#include "kdr/kdr_messages_control.h"
+#include "kdr/kdr_messages_engine.h"
 #include "kdr/kdr_nswd.h"
 #include "kdr/kdr_object_vector.h"
 #include "kdr/kdr_ts2float.h"
@@ -45,6 +47,43 @@ const std::vector<Factory_Row>& factory_table()
     row<KDR_Vehicle>(),
     row<KDR_Vehicle_Photo>(),
     row<KDR_Vehicle_Photos>(),
+    row<KDR_MSG_MCP_Launch_Process>(),
+    row<KDR_MSG_MCP_Process_Launched>(),
+    row<KDR_MSG_MCP_Kill_Process>(),
+    row<KDR_MSG_MCP_Process_Killed>(),
+    row<KDR_MSG_Get_Engine_Status>(),
+    row<KDR_MSG_Frontend_Connected>(),
+    row<KDR_MSG_Engine_Alive_Mode>(),
+    row<KDR_MSG_Engine_Allow_Monitoring>(),
+    row<KDR_MSG_Engine_Queue_Status>(),
+    row<KDR_MSG_Engine_Process_Status>(),
+    row<KDR_MSG_Engine_Process_And_Queue_Status>(),
+    row<KDR_MSG_Engine_Status>(),
+    row<KDR_MSG_Get_Engine_Process_And_Queue_Status>(),
+    row<KDR_MSG_TCP_Connection_Closed>(),
+    row<KDR_MSG_TCP_All_Connections_Closed>(),
+    row<KDR_MSG_SIGHUP>(),
+    row<KDR_MSG_SIGKILL>(),
+    row<KDR_MSG_Calculate_RCS_Percentiles>(),
+    row<KDR_MSG_RCS_Percentiles>(),
+    row<KDR_MSG_Latency>(),
+    row<KDR_MSG_Adjust_Clock>(),
+    row<KDR_MSG_Test_Connection>(),
+    row<KDR_MSG_Flush_After_Replay>(),
+    row<KDR_MSG_Zero_Channels>(),
+    row<KDR_MSG_Object_Replay_Start>(),
+    row<KDR_MSG_Object_Replay_Started>(),
+    row<KDR_MSG_Object_Replay_Pause>(),
+    row<KDR_MSG_Object_Replay_Resume>(),
+    row<KDR_MSG_Object_Replay_Step>(),
+    row<KDR_MSG_Object_Replay_Stop>(),
+    row<KDR_MSG_Object_Replay_Stopped>(),
+    row<KDR_MSG_Object_Replay_Replayed>(),
+    row<KDR_MSG_TSplit_Manual_Trigger_On>(),
+    row<KDR_MSG_TSplit_Manual_Trigger_Off>(),
+    row<KDR_MSG_NSWD_Line>(),
+    row<KDR_MSG_Set_Log_Prio_Filter>(),
+    row<KDR_MSG_Sleep>(),
   };
   return rows;
 }
