@@ -7,6 +7,7 @@
 #include "kdr/kdr_object_vector.h"
 #include "kdr/kdr_ts2float.h"
 #include "kdr/kdr_vehicle.h"
+#include "kdr/kdr_vehicle_classes.h"
 #include "kdr/kdr_vehicle_photos.h"
 
 #include <memory>
@@ -41,6 +42,8 @@ const std::vector<Factory_Row>& factory_table()
     row<KDR_TXT>(),
     row<KDR_TS2Float>(),
     row<KDR_Vehicle>(),
+    row<KDR_Vehicle_Class>(),
+    row<KDR_Vehicle_Classes>(),
     row<KDR_Vehicle_Photo>(),
     row<KDR_Vehicle_Photos>(),
   };

@@ -28,6 +28,8 @@ const char* const table_order[] = {
   "txt",
   "ts2float",
   "vehicle",
+  "vehicle_class",
+  "vehicle_classes",
   "vehiclephoto",
   "vehiclephotos",
 };
