@@ -18,13 +18,18 @@ const char* const table_order[] = {
   "ace_log_record",
   "axle",
   "buf",
+  "cf",
+  "map",
   "conf",
+  "spectrum",
   "filelist",
   "module_info",
   "modules",
   "nswd",
   "filter",
+  "offsets",
   "plain_text",
+  "psd",
   "txt",
   "ts2float",
   "vehicle",
@@ -32,6 +37,7 @@ const char* const table_order[] = {
   "vehicle_classes",
   "vehiclephoto",
   "vehiclephotos",
+  "vpn_on",
 };
 
 TEST(ObjectFactory, TableOrder)
