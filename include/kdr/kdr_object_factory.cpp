@@ -9,6 +9,7 @@
 #include "kdr/kdr_nswd.h"
 #include "kdr/kdr_object_vector.h"
 #include "kdr/kdr_offsets.h"
+#include "kdr/kdr_reconstruct.h"
 #include "kdr/kdr_ts2float.h"
 #include "kdr/kdr_vehicle.h"
 #include "kdr/kdr_vehicle_classes.h"
@@ -49,6 +50,8 @@ const std::vector<Factory_Row>& factory_table()
     row<KDR_Offsets>(),
     row<KDR_Plain_Text>(),
     row<KDR_PSD>(),
+    row<KDR_Reconstruct_Item>(),
+    row<KDR_Reconstruct>(),
     row<KDR_TXT>(),
     row<KDR_TS2Float>(),
     row<KDR_Vehicle>(),

@@ -30,6 +30,8 @@ const char* const table_order[] = {
   "offsets",
   "plain_text",
   "psd",
+  "reconstruct_item",
+  "reconstruct",
   "txt",
   "ts2float",
   "vehicle",
