@@ -6,6 +6,7 @@
 #include "kdr/kdr_channel_map.h"
 #include "kdr/kdr_conf.h"
 #include "kdr/kdr_fft.h"
+#include "kdr/kdr_gps.h"
 #include "kdr/kdr_nswd.h"
 #include "kdr/kdr_object_vector.h"
 #include "kdr/kdr_offsets.h"
@@ -43,6 +44,9 @@ const std::vector<Factory_Row>& factory_table()
     row<KDR_Conf>(),
     row<KDR_Spectrum>(),
     row<KDR_Filelist>(),
+    row<KDR_GPS_Lat_Lon>(),
+    row<KDR_GPS_Location>(),
+    row<KDR_GPS_Data>(),
     row<KDR_Module_Info>(),
     row<KDR_Modules>(),
     row<KDR_NSWD>(),
