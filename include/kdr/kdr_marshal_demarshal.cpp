@@ -222,6 +222,26 @@ bool demarshal_item(ACE_InputCDR& in, ACE_Log_Priority& v, const unsigned&)
   return demarshal_log_priority(in, v);
 }
 
+bool marshal_item(ACE_OutputCDR& out, const short& v)
+{
+  return marshal_padding(out, 2) && out.write_short(v);
+}
+
+bool marshal_item(ACE_OutputCDR& out, const double& v)
+{
+  return marshal_padding(out, 8) && out.write_double(v);
+}
+
+bool demarshal_item(ACE_InputCDR& in, short& v, const unsigned&)
+{
+  return in.read_short(v);
+}
+
+bool demarshal_item(ACE_InputCDR& in, double& v, const unsigned&)
+{
+  return in.read_double(v);
+}
+
 bool marshal_item(ACE_OutputCDR& out, const Timestamp& v)
 {
   return marshal_timestamp(out, v);

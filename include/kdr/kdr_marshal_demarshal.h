@@ -74,6 +74,13 @@ bool demarshal_item(ACE_InputCDR& in, bool& v, const unsigned& version);
 bool demarshal_item(ACE_InputCDR& in, char& v, const unsigned& version);
 bool demarshal_item(ACE_InputCDR& in, ACE_Log_Priority& v, const unsigned& version);
 
+// The only 2- and 8-byte items of the forms: each aligned to its own size from the
+// stream start behind zero padding; a double travels as all its 64 bits.
+bool marshal_item(ACE_OutputCDR& out, const short& v);
+bool marshal_item(ACE_OutputCDR& out, const double& v);
+bool demarshal_item(ACE_InputCDR& in, short& v, const unsigned& version);
+bool demarshal_item(ACE_InputCDR& in, double& v, const unsigned& version);
+
 bool marshal_item(ACE_OutputCDR& out, const Timestamp& v);
 bool demarshal_item(ACE_InputCDR& in, Timestamp& v, const unsigned& version);
 bool marshal_item(ACE_OutputCDR& out, const KDR_Packed_Object& v);

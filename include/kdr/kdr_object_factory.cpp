@@ -2,15 +2,23 @@
 
 #include "kdr/kdr_ace_log_record.h"
 #include "kdr/kdr_buf.h"
+#include "kdr/kdr_cf.h"
+#include "kdr/kdr_channel_map.h"
 #include "kdr/kdr_conf.h"
+#include "kdr/kdr_fft.h"
+#include "kdr/kdr_gps.h"
 #include "kdr/kdr_interpolating_vector.h"
 #include "kdr/kdr_messages_control.h"
 #include "kdr/kdr_messages_engine.h"
 #include "kdr/kdr_nswd.h"
 #include "kdr/kdr_object_vector.h"
+#include "kdr/kdr_offsets.h"
+#include "kdr/kdr_reconstruct.h"
 #include "kdr/kdr_ts2float.h"
 #include "kdr/kdr_vehicle.h"
+#include "kdr/kdr_vehicle_classes.h"
 #include "kdr/kdr_vehicle_photos.h"
+#include "kdr/kdr_vpn_on.h"
 
 #include <memory>
 #include <stdexcept>
@@ -34,19 +42,32 @@ const std::vector<Factory_Row>& factory_table()
     row<KDR_ACE_Log_Record>(),
     row<KDR_Axle>(),
     row<KDR_Buf>(),
+    row<KDR_CF>(),
+    row<KDR_Channel_Map>(),
     row<KDR_Conf>(),
+    row<KDR_Spectrum>(),
     row<KDR_Filelist>(),
+    row<KDR_GPS_Lat_Lon>(),
+    row<KDR_GPS_Location>(),
+    row<KDR_GPS_Data>(),
     row<KDR_Interpolating_Vector>(),
     row<KDR_Module_Info>(),
     row<KDR_Modules>(),
     row<KDR_NSWD>(),
     row<KDR_Filter>(),
+    row<KDR_Offsets>(),
     row<KDR_Plain_Text>(),
+    row<KDR_PSD>(),
+    row<KDR_Reconstruct_Item>(),
+    row<KDR_Reconstruct>(),
     row<KDR_TXT>(),
     row<KDR_TS2Float>(),
     row<KDR_Vehicle>(),
+    row<KDR_Vehicle_Class>(),
+    row<KDR_Vehicle_Classes>(),
     row<KDR_Vehicle_Photo>(),
     row<KDR_Vehicle_Photos>(),
+    row<KDR_VPN_On>(),
     row<KDR_MSG_MCP_Launch_Process>(),
     row<KDR_MSG_MCP_Process_Launched>(),
     row<KDR_MSG_MCP_Kill_Process>(),

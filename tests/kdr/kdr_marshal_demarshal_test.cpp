@@ -142,4 +142,33 @@ TEST(CdrPrimitives, FailStreamConsumesNothing)
   EXPECT_EQ(data.in.length(), 4u);
 }
 
+TEST(CdrPrimitives, ShortAndDoubleAlignToTheirSize)
+{
+  // An octet, a short at 2, a double at 8; then a short at 16 and a double at 24.
+  ACE_OutputCDR out = kdr_output_cdr();
+  marshal_bool(out, true);
+  marshal_item(out, short{-17});
+  marshal_item(out, 1.0);
+  marshal_item(out, short{0x0102});
+  marshal_item(out, -0.1);
+  const std::string bytes = hex("01 00 efff 00000000 000000000000f03f 0201 000000000000 9a9999999999b9bf");
+  EXPECT_EQ(to_hex(cdr_bytes(out)), to_hex(bytes));
+  InputBytes data(bytes);
+  bool b = false;
+  short s1 = 0;
+  short s2 = 0;
+  double d1 = 0;
+  double d2 = 0;
+  demarshal_item(data.in, b, 50);
+  EXPECT_TRUE(demarshal_item(data.in, s1, 50));
+  EXPECT_TRUE(demarshal_item(data.in, d1, 50));
+  EXPECT_TRUE(demarshal_item(data.in, s2, 50));
+  EXPECT_TRUE(demarshal_item(data.in, d2, 50));
+  EXPECT_EQ(s1, -17);
+  EXPECT_EQ(d1, 1.0);
+  EXPECT_EQ(s2, 0x0102);
+  EXPECT_EQ(d2, -0.1);
+  EXPECT_FALSE(demarshal_item(data.in, d2, 50)) << "nothing left";
+}
+
 } // namespace

@@ -47,3 +47,11 @@ std::string body_of(const KDR_Object& object, size_t shift)
   object.marshal(out);
   return cdr_bytes(out).substr(shift);
 }
+
+std::string framed_of(const KDR_Object& object, size_t shift)
+{
+  ACE_OutputCDR out = kdr_output_cdr();
+  write_shift(out, shift);
+  object.marshal_with_length(out);
+  return cdr_bytes(out).substr(shift);
+}

@@ -26,6 +26,8 @@ struct InputBytes
 
 // The object's body as `marshal` writes it, after `shift` octets that are left out.
 std::string body_of(const KDR_Object& object, size_t shift = 0);
+// The same framed by marshal_with_length: its byte count, then the body.
+std::string framed_of(const KDR_Object& object, size_t shift = 0);
 
 // Writes `shift` zero octets, so that alignment inside what follows can be
 // checked at every offset from the stream start.
