@@ -191,9 +191,13 @@ bool KDR_Packed_Object::demarshal(ACE_InputCDR& in, const unsigned&)
   in.read_ulong(buflen_);
   const ACE_CDR::ULong length = zbuflen_ != 0 ? zbuflen_ : buflen_;
   data_.clear();
-  // Allocate only what the stream can back: a damaged length fails the stream.
-  if (!demarshal_available(in, length))
+  // Allocate only what the stream can back: a damaged length fails the stream, and
+  // the object is left without a payload, so that its lengths never promise bytes
+  // its buffer does not hold.
+  if (!demarshal_available(in, length)) {
+    drop_payload();
     return false;
+  }
   data_.assign(in.rd_ptr(), in.rd_ptr() + length);
   return in.skip_bytes(length);
 }

@@ -156,6 +156,10 @@ TEST(KdrPackedObject, InMessageLengthBeyondStreamFails)
   EXPECT_FALSE(p.demarshal(bytes.in, 50));
   EXPECT_FALSE(bytes.in.good_bit());
   EXPECT_TRUE(p.data().empty());
+  // The lengths read went with the buffer: written again, the object read 4 GiB
+  // past its empty buffer.
+  EXPECT_EQ(p.zbuflen(), 0u);
+  EXPECT_EQ(p.buflen(), 0u);
 }
 
 TEST(KdrPackedObject, CopiesOwnTheirBytes)
