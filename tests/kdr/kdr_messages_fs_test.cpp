@@ -342,6 +342,17 @@ TEST(FsMessages, ObjectMessageWritesAndChecksAsSiteCreate)
   EXPECT_EQ(body_of(back), body_of(object));
 
   expect_same_reading<KDR_MSG_FS_Object, KDR_MSG_FS_Site_Create>(payload);
+
+  // An object that announces 16 data bytes the stream does not hold is left without
+  // a payload, so that writing the message again never reads past its buffer.
+  KDR_MSG_FS_Object cut;
+  cut.set_value(payload);
+  InputBytes short_data(hex("01000000 70 000000 01000000" + packed_0.substr(0, 45) + "10000000"));
+  cut.demarshal(short_data.in, 50, false);
+  ASSERT_EQ(cut.value_ref().second.size(), 1u);
+  const KDR_Packed_Object& element = cut.value_ref().second[0];
+  EXPECT_EQ(element.zbuflen(), 0u);
+  EXPECT_EQ(element.buflen(), element.data().size());
 }
 
 TEST(FsMessages, AddObjectAppendsDeepCopiesInCallOrder)
