@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-// A path with the lines of the file it names.
+// A path and the lines of the file it names; for the site list, a string and the sites.
 using KDR_FS_Path_Lines = std::pair<std::string, std::vector<std::string>>;
 // A path with the packed objects read from it or to be stored under it.
 using KDR_FS_Path_Objects = std::pair<std::string, std::vector<KDR_Packed_Object>>;
