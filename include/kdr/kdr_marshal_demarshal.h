@@ -200,7 +200,7 @@ void demarshal_multiset(ACE_InputCDR& in, std::multiset<T>& s, const unsigned& v
 template <class K, class V>
 bool marshal_map(ACE_OutputCDR& out, const std::map<K, V>& m);
 template <class K, class V>
-void demarshal_map(ACE_InputCDR& in, std::map<K, V>& m, const unsigned& version);
+void demarshal_map(ACE_InputCDR& in, std::map<K, V>& m, const unsigned& version, bool require_good = false);
 
 // Containers and pairs as elements of other containers and pairs.
 template <class A, class B>
@@ -342,12 +342,14 @@ bool marshal_map(ACE_OutputCDR& out, const std::map<K, V>& m)
   return marshal_elements(out, m);
 }
 
-// A key read twice keeps the value read last.
+// A key read twice keeps the value read last. A count the stream cannot supply
+// leaves the map unchanged, or with `require_good` raises "Invalid
+// ACE_Message_Block contents".
 template <class K, class V>
-void demarshal_map(ACE_InputCDR& in, std::map<K, V>& m, const unsigned& version)
+void demarshal_map(ACE_InputCDR& in, std::map<K, V>& m, const unsigned& version, bool require_good)
 {
   ACE_CDR::ULong count = 0;
-  if (!demarshal_count<std::pair<K, V>>(in, count, false, version))
+  if (!demarshal_count<std::pair<K, V>>(in, count, require_good, version))
     return;
   m.clear();
   for (ACE_CDR::ULong i = 0; i < count; ++i) {

@@ -7,7 +7,9 @@
 
 #include <ace/CDR_Stream.h>
 
+#include <map>
 #include <string>
+#include <type_traits>
 
 // A control message: an object of format version 50 without a text form. This base
 // carries nothing and writes an empty body; its type_tag stays pure.
@@ -18,6 +20,11 @@ public:
   bool demarshal(ACE_InputCDR& in, const unsigned& version, const bool& flag) override;
   unsigned version() const override { return 50; }
 };
+
+template <class T>
+struct is_map : std::false_type {};
+template <class K, class V>
+struct is_map<std::map<K, V>> : std::true_type {};
 
 // A message carrying one value, its payload. The body is exactly the payload's form
 // in the marshal template family; the format version reaches the payload's reader
@@ -37,9 +44,14 @@ public:
     return out.good_bit();
   }
 
+  // A map payload whose count the stream cannot supply is refused before the map
+  // changes, as vectors are.
   bool demarshal(ACE_InputCDR& in, const unsigned& version, const bool&) override
   {
-    demarshal_item(in, payload_, version);
+    if constexpr (is_map<T>::value)
+      demarshal_map(in, payload_, version, true);
+    else
+      demarshal_item(in, payload_, version);
     return in.good_bit();
   }
 

@@ -1,10 +1,10 @@
 #include "kdr/kdr_messages.h"
 
 #include "kdr/kdr_buf.h"
+#include "kdr/kdr_conf.h"
 #include "kdr/kdr_messages_control.h"
 #include "kdr/kdr_messages_engine.h"
 #include "kdr/kdr_object_factory.h"
-#include "kdr/kdr_conf.h"
 #include "kdr/kdr_packed_object.h"
 #include "support/bytes.h"
 #include "support/errors.h"
@@ -98,8 +98,8 @@ TEST(MessagePayloads, EveryPayloadTypeDefaultsAndRoundTrips)
   check_payload<std::pair<std::string, KDR_Packed_Object>>(zero + packed, {"p", sample_packed()});
   check_payload<ACE_Time_Value>(zero + zero, ACE_Time_Value(-5, -7));
   check_payload<std::pair<std::pair<std::string, bool>, std::pair<std::pair<unsigned, unsigned>, std::pair<float, unsigned>>>>(
-    zero + "00000000" + zero + zero + zero + zero, {{"r", true}, {{1, 2}, {0.5f, 3}}});
-  check_payload<std::pair<std::pair<std::string, std::string>, std::pair<bool, int>>>(zero + zero + "00000000" + zero,
+    zero + "00 000000" + zero + zero + zero + zero, {{"r", true}, {{1, 2}, {0.5f, 3}}});
+  check_payload<std::pair<std::pair<std::string, std::string>, std::pair<bool, int>>>(zero + zero + "00 000000" + zero,
                                                                                       {{"a", "bc"}, {true, -1}});
   check_payload<std::vector<unsigned>>(zero, {7, 9});
   check_payload<float>(zero, -1.5f);
@@ -351,11 +351,11 @@ TEST(MessagePayloads, MapsReplaceTheirEntries)
   back.set_value({{"z", 9}});
   back.demarshal(data.in, 50, false);
   EXPECT_EQ(back.value(), (KDR_Engine_Queue_Status{{"a", 2}}));
-  // A count the stream cannot supply leaves the map as it was.
+  // A count the stream cannot supply is refused before the map changes.
   InputBytes short_data(hex("0100"));
-  back.demarshal(short_data.in, 50, false);
+  EXPECT_EQ(error_of<std::underflow_error>([&] { back.demarshal(short_data.in, 50, false); }),
+            "Invalid ACE_Message_Block contents");
   EXPECT_EQ(back.value(), (KDR_Engine_Queue_Status{{"a", 2}}));
-  EXPECT_FALSE(short_data.in.good_bit());
 }
 
 TEST(MessagePayloads, VectorsReadInPlaceWithinTheBytesLeft)
