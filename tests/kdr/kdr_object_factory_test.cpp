@@ -56,9 +56,48 @@ const char* const table_order[] = {
   "msg_mcp_process_status",
   "msg_mcp_process_and_queue_status",
   "msg_engine_status",
+  "msg_fs_queue_status",
+  "msg_fserver_discarded_messages",
   "msg_get_engine_process_and_queue_status",
   "msg_tcp_connection_closed",
   "msg_all_tcp_connections_closed",
+  "msg_fs_site_change",
+  "msg_fs_site_changed",
+  "msg_fs_site_get_list",
+  "msg_fs_site_list",
+  "msg_fs_site_create",
+  "msg_fs_site_created",
+  "msg_fs_flush_cache",
+  "msg_fs_error",
+  "msg_fs_read_object",
+  "msg_fs_read_buf",
+  "msg_fs_object",
+  "msg_fs_buf",
+  "msg_fs_write_object",
+  "msg_fs_write_objects",
+  "msg_fs_read_kadero_conf",
+  "msg_fs_kadero_conf",
+  "msg_fs_read_rply_conf",
+  "msg_fs_rply_conf",
+  "msg_fs_backup_file",
+  "msg_fs_read_conf_backups",
+  "msg_fs_conf_backups",
+  "msg_fs_restore_confs",
+  "msg_fs_backup_confs",
+  "msg_fs_zip_file",
+  "msg_fs_read_lines",
+  "msg_fs_read_appended_lines",
+  "msg_fs_lines",
+  "msg_fs_appended_lines",
+  "msg_fs_write_lines",
+  "msg_fs_append_lines",
+  "msg_fs_insert_xml_lines",
+  "msg_fs_scan_dir",
+  "msg_fs_ls_R",
+  "msg_fs_ls_R_progress",
+  "msg_fs_dir_contents",
+  "msg_fs_scan_zipfile",
+  "msg_fs_zipfile_contents",
   "msg_sighup",
   "msg_sigkill",
   "msg_calculate_rcs_percentiles",
@@ -101,9 +140,14 @@ TEST(ObjectFactory, EveryClassCreatesPacksAndSkips)
     EXPECT_EQ(o->type_tag(), tag);
     EXPECT_EQ(o->version(), 50u) << tag;
     EXPECT_EQ(std::unique_ptr<KDR_Object>(o->create())->type_tag(), tag);
-    // A copied configuration starts with its flag, the first octet of its body, false.
+    // A copied configuration starts with its flag false: the first octet of its
+    // body, or of the framed configuration a message carries after its byte count.
     const std::string body = body_of(*o);
-    const std::string clone_body = tag == "conf" ? std::string(1, '\0') + body.substr(1) : body;
+    std::string clone_body = body;
+    if (tag == "conf")
+      clone_body[0] = '\0';
+    if (tag == "msg_fs_kadero_conf" || tag == "msg_fs_rply_conf")
+      clone_body[4] = '\0';
     EXPECT_EQ(body_of(*std::unique_ptr<KDR_Object>(o->clone())), clone_body) << tag;
     for (bool compress : {false, true}) {
       const KDR_Packed_Object packed(*o, compress);
