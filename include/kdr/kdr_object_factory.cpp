@@ -3,6 +3,8 @@
 #include "kdr/kdr_ace_log_record.h"
 #include "kdr/kdr_buf.h"
 #include "kdr/kdr_conf.h"
+#include "kdr/kdr_il.h"
+#include "kdr/kdr_mp_factors.h"
 #include "kdr/kdr_nswd.h"
 #include "kdr/kdr_object_vector.h"
 #include "kdr/kdr_ts2float.h"
@@ -33,8 +35,10 @@ const std::vector<Factory_Row>& factory_table()
     row<KDR_Buf>(),
     row<KDR_Conf>(),
     row<KDR_Filelist>(),
+    row<KDR_IL_Knot>(),
     row<KDR_Module_Info>(),
     row<KDR_Modules>(),
+    row<KDR_MP_Factors>(),
     row<KDR_NSWD>(),
     row<KDR_Filter>(),
     row<KDR_Plain_Text>(),
