@@ -5,6 +5,7 @@
 //
 // The object unpacked must then write itself in a form that reads back, copy itself
 // and give its name and, where it has them, its text lines.
+#include "kdr/kdr_interpolating_vector.h"
 #include "kdr/kdr_marshal_demarshal.h"
 #include "kdr/kdr_nswd.h"
 #include "kdr/kdr_object_factory.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -39,6 +41,30 @@ KDR_Packed_Object packed_object(const std::string& tag, unsigned version, const 
   return packed;
 }
 
+// A curve read from any bytes evaluates, or fails with an exception, inside, at and
+// beyond its ends, and resamples itself into a bounded number of points.
+void evaluate(KDR_Interpolating_Vector curve)
+{
+  const float span = curve.length();
+  for (float x : {curve.x_first(), curve.x_first() + span / 3, curve.x_last(), curve.x_first() - 1,
+                  curve.x_last() + 1, std::numeric_limits<float>::quiet_NaN()})
+    for (bool extrapolate : {false, true})
+      for (bool hold : {false, true}) {
+        try {
+          curve.y(x, extrapolate, hold);
+        }
+        catch (const std::exception&) {
+        }
+      }
+  for (float step : {0.0f, span / 64, -span / 64}) {
+    try {
+      curve.samples(step);
+    }
+    catch (const std::exception&) {
+    }
+  }
+}
+
 void use(const KDR_Object& object)
 {
   object.name();
@@ -54,6 +80,8 @@ void use(const KDR_Object& object)
   catch (const std::runtime_error&) {
     // Classes without a text form.
   }
+  if (const auto* curve = dynamic_cast<const KDR_Interpolating_Vector*>(&object))
+    evaluate(*curve);
   if (const auto* nswd = dynamic_cast<const KDR_NSWD*>(&object)) {
     nswd->veh_lines();
     nswd->xml_lines("fuzz");

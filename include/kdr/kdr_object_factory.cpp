@@ -4,6 +4,7 @@
 #include "kdr/kdr_buf.h"
 #include "kdr/kdr_conf.h"
 #include "kdr/kdr_il.h"
+#include "kdr/kdr_interpolating_vector.h"
 #include "kdr/kdr_mp_factors.h"
 #include "kdr/kdr_nswd.h"
 #include "kdr/kdr_object_vector.h"
@@ -36,6 +37,7 @@ const std::vector<Factory_Row>& factory_table()
     row<KDR_Conf>(),
     row<KDR_Filelist>(),
     row<KDR_IL_Knot>(),
+    row<KDR_Interpolating_Vector>(),
     row<KDR_Module_Info>(),
     row<KDR_Modules>(),
     row<KDR_MP_Factors>(),

@@ -21,6 +21,7 @@ const char* const table_order[] = {
   "conf",
   "filelist",
   "il_knot",
+  "interpolating_vector",
   "module_info",
   "modules",
   "mpf",
