@@ -6,6 +6,7 @@
 #include "kdr/kdr_il.h"
 #include "kdr/kdr_interpolating_vector.h"
 #include "kdr/kdr_mp_factors.h"
+#include "kdr/kdr_mp_time_factors.h"
 #include "kdr/kdr_nswd.h"
 #include "kdr/kdr_object_vector.h"
 #include "kdr/kdr_ts2float.h"
@@ -36,11 +37,14 @@ const std::vector<Factory_Row>& factory_table()
     row<KDR_Buf>(),
     row<KDR_Conf>(),
     row<KDR_Filelist>(),
+    row<KDR_IL>(),
     row<KDR_IL_Knot>(),
+    row<KDR_IL_M1>(),
     row<KDR_Interpolating_Vector>(),
     row<KDR_Module_Info>(),
     row<KDR_Modules>(),
     row<KDR_MP_Factors>(),
+    row<KDR_MP_Time_Factors>(),
     row<KDR_NSWD>(),
     row<KDR_Filter>(),
     row<KDR_Plain_Text>(),
