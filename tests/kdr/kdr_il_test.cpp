@@ -16,14 +16,6 @@
 
 namespace {
 
-template <class T>
-T read(const std::string& bytes, unsigned version, T object = T())
-{
-  InputBytes data(bytes);
-  object.demarshal(data.in, version, false);
-  return object;
-}
-
 KDR_IL_Knot knot(float position, float value, Intrvl<float> range_1, Intrvl<float> range_2)
 {
   KDR_IL_Knot k;
@@ -41,7 +33,7 @@ TEST(KdrIlKnot, BodyIsSixFloats)
   EXPECT_EQ(to_hex(body_of(k)), to_hex(bytes));
   EXPECT_EQ(body_of(k, 3), std::string(1, '\0') + bytes);
   for (unsigned version : {1u, 50u}) {
-    const KDR_IL_Knot back = read<KDR_IL_Knot>(bytes, version);
+    const KDR_IL_Knot back = read_body<KDR_IL_Knot>(bytes, version);
     EXPECT_EQ(body_of(back), bytes) << version;
   }
 }
@@ -49,7 +41,7 @@ TEST(KdrIlKnot, BodyIsSixFloats)
 TEST(KdrIlKnot, StoredRangesAreRebuilt)
 {
   // A range stored upside down reads back as its lower bound twice.
-  const KDR_IL_Knot back = read<KDR_IL_Knot>(hex("00000000 00000000 0000a040 00000040 00000040 0000a040"), 50);
+  const KDR_IL_Knot back = read_body<KDR_IL_Knot>(hex("00000000 00000000 0000a040 00000040 00000040 0000a040"), 50);
   EXPECT_EQ(back.range_1.lower(), 5);
   EXPECT_EQ(back.range_1.upper(), 5);
   EXPECT_EQ(back.range_2.lower(), 2);

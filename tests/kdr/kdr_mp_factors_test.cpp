@@ -8,13 +8,6 @@
 
 namespace {
 
-KDR_MP_Factors read_factors(const std::string& bytes, unsigned version, KDR_MP_Factors factors = KDR_MP_Factors())
-{
-  InputBytes data(bytes);
-  factors.demarshal(data.in, version, false);
-  return factors;
-}
-
 TEST(KdrMpFactors, Bodies)
 {
   KDR_MP_Factors two;
@@ -40,7 +33,7 @@ TEST(KdrMpFactors, Bodies)
       KDR_MP_Factors stale;
       stale.factors = {{1, 3}};
       stale.number = 4;
-      const KDR_MP_Factors back = read_factors(row.bytes, version, stale);
+      const KDR_MP_Factors back = read_body<KDR_MP_Factors>(row.bytes, version, stale);
       EXPECT_EQ(back.factors, row.factors.factors) << row.what;
       EXPECT_EQ(back.number, row.factors.number) << row.what;
       EXPECT_EQ(back.default_factor, row.factors.default_factor) << row.what;
@@ -50,8 +43,8 @@ TEST(KdrMpFactors, Bodies)
 
 TEST(KdrMpFactors, RepeatedKeyAndCountLimit)
 {
-  EXPECT_EQ(read_factors(hex("02000000 02000000 0000003f 02000000 0000a03f 00000000 0000803f"), 50).factors,
-            (std::map<unsigned, float>{{2, 1.25f}}));
+  const std::string repeated = hex("02000000 02000000 0000003f 02000000 0000a03f 00000000 0000803f");
+  EXPECT_EQ(read_body<KDR_MP_Factors>(repeated, 50).factors, (std::map<unsigned, float>{{2, 1.25f}}));
 
   KDR_MP_Factors kept;
   kept.factors = {{1, 3}};

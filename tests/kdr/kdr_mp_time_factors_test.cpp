@@ -13,14 +13,6 @@ namespace {
 
 const std::string default_curve = "0000803f 00000000 00000000 00000000 00000000 0000807f 0000807f";
 
-KDR_MP_Time_Factors read_factors(const std::string& bytes, unsigned version,
-                                 KDR_MP_Time_Factors factors = KDR_MP_Time_Factors())
-{
-  InputBytes data(bytes);
-  factors.demarshal(data.in, version, false);
-  return factors;
-}
-
 TEST(KdrMpTimeFactors, Bodies)
 {
   KDR_MP_Time_Factors factors;
@@ -37,7 +29,7 @@ TEST(KdrMpTimeFactors, Bodies)
   factors.factors[1].left_derivative = 2;
   const std::string body = body_of(factors);
   EXPECT_EQ(body_of(factors, 1), std::string(3, '\0') + body);
-  const KDR_MP_Time_Factors back = read_factors(body, 50);
+  const KDR_MP_Time_Factors back = read_body<KDR_MP_Time_Factors>(body, 50);
   ASSERT_EQ(back.factors.size(), 2u);
   EXPECT_EQ(body_of(back), body);
   EXPECT_EQ(back.factors.at(1).left_derivative, 2);
@@ -83,7 +75,7 @@ TEST(KdrMpTimeFactors, StoredSplinesThatCannotBeEvaluated)
 {
   // A spline of one point, and one whose tables differ in length.
   const KDR_MP_Time_Factors factors =
-    read_factors(hex("02000000"
+    read_body<KDR_MP_Time_Factors>(hex("02000000"
                      "01000000 24000000 0000803f 00000000 01000000 0000803f 01000000 00000000"
                      "01000000 0000807f 0000807f"
                      "02000000 30000000 0000803f 00000000 03000000 0000803f 00000040 00004040"
@@ -113,7 +105,7 @@ TEST(KdrMpTimeFactors, StoredSplinesThatCannotBeEvaluated)
 TEST(KdrMpTimeFactors, RepeatedKeyAndCountLimit)
 {
   const KDR_MP_Time_Factors repeated =
-    read_factors(hex("02000000 05000000 1c000000" + default_curve + "05000000 1c000000 00000040" +
+    read_body<KDR_MP_Time_Factors>(hex("02000000 05000000 1c000000" + default_curve + "05000000 1c000000 00000040" +
                      default_curve.substr(9)),
                  50);
   ASSERT_EQ(repeated.factors.size(), 1u);
