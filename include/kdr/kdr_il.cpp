@@ -168,17 +168,17 @@ std::vector<KDR_IL::Point> KDR_IL::points() const
 
 void KDR_IL::generate_default_il()
 {
-  const std::invalid_argument refused("KDR_IL::generate_default_il()");
+  const char* const where = "KDR_IL::generate_default_il()";
   if (!std::isfinite(left_boundary) || !std::isfinite(right_boundary) || !(left_boundary < right_boundary))
-    throw refused;
+    throw std::invalid_argument(where);
   if (!std::isfinite(step) || !(step > 0))
-    throw refused;
+    throw std::invalid_argument(where);
   const long double first = sample_index(left_boundary, step);
   const long double last = sample_index(right_boundary, step);
-  // Adjacent floats lie at least 2^-24 of their size apart, so a count within the
-  // limit also keeps both indices far inside the range of long long.
+  // No more samples than a reader takes back. Adjacent floats lie at least 2^-24 of
+  // their size apart, so this also keeps both indices far inside long long.
   if (!(last - first < kdr_max_demarshal_length))
-    throw refused;
+    throw std::invalid_argument(where);
 
   // The triangle of area 1; its apex sits at the peak only when the boundaries lie
   // on both sides of 0.
