@@ -174,8 +174,10 @@ std::vector<std::pair<float, float>> KDR_Interpolating_Vector::samples(const flo
   }
   const float first = x_first();
   const float last = x_last();
-  const long double quotient = (static_cast<long double>(last) - first) / step;
-  if (!std::isfinite(quotient) || quotient > kdr_max_demarshal_length)
+  // The count of steps is a single-precision quotient; only the abscissas are
+  // computed in extended precision.
+  const float quotient = (last - first) / step;
+  if (std::isnan(quotient) || quotient > kdr_max_demarshal_length)
     throw std::invalid_argument("KDR_Interpolating_Vector::samples()");
   // Negative quotients (a negative step, or a descending curve) have no interior.
   const long long steps = quotient > 0 ? static_cast<long long>(quotient) : 0;

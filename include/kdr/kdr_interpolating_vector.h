@@ -55,12 +55,11 @@ public:
   float y(const float& x, const bool& extrapolate, const bool& hold);
 
   // With step 0 the stored points. Otherwise (x_first(), 0), the curve at
-  // x_first() + j * step for j = 1 .. N - 2 where N = span / step truncated, and
-  // (x_last(), 0). A step that leaves no interior point (negative, infinite, or more
-  // than a third of the span) gives the two end points; a span and step without a
-  // finite quotient (a NaN step, an infinite span), or a step that would make more
-  // than 16,777,216 points, raises std::invalid_argument
-  // "KDR_Interpolating_Vector::samples()".
+  // x_first() + j * step for j = 1 .. N - 2 where N = span / step in single
+  // precision, truncated, and (x_last(), 0). A step that leaves no interior point
+  // (negative, infinite, or more than a third of the span) gives the two end points;
+  // a NaN quotient (a NaN step) or one above 16,777,216 (a tiny step, an infinite
+  // span) raises std::invalid_argument "KDR_Interpolating_Vector::samples()".
   std::vector<std::pair<float, float>> samples(const float& step);
 
   // The first and last abscissa, 0 without any; length() is their difference.

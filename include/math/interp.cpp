@@ -58,17 +58,7 @@ bool Base::ascending() const
 int Base::locate(const double& x)
 {
   check_size("Base::locate()");
-  const bool ascnd = ascending();
-  int lo = 0;
-  int hi = n - 1;
-  while (hi - lo > 1) {
-    const int mid = (hi + lo) >> 1;
-    if ((x >= X(mid)) == ascnd)
-      lo = mid;
-    else
-      hi = mid;
-  }
-  return finish(lo);
+  return finish(bisect(x, 0, n - 1, ascending()));
 }
 
 int Base::hunt(const double& x)
@@ -110,6 +100,11 @@ int Base::hunt(const double& x)
       step += step;
     }
   }
+  return finish(bisect(x, lo, hi, ascnd));
+}
+
+int Base::bisect(double x, int lo, int hi, bool ascnd) const
+{
   while (hi - lo > 1) {
     const int mid = (hi + lo) >> 1;
     if ((x >= X(mid)) == ascnd)
@@ -117,7 +112,7 @@ int Base::hunt(const double& x)
     else
       hi = mid;
   }
-  return finish(lo);
+  return lo;
 }
 
 int Base::finish(int lo)

@@ -53,6 +53,9 @@ protected:
 private:
   void check_size(const char* where) const;
   bool ascending() const;
+  // The lower end of the interval of x within [lo, hi].
+  int bisect(double x, int lo, int hi, bool ascnd) const;
+  // Records lo for the next search and turns it into the interval to evaluate.
   int finish(int lo);
 };
 

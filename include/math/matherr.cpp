@@ -87,31 +87,41 @@ void math_error_hook_long(math_error_record_long* e)
 
 namespace kmath {
 
-#define KMATH_UNARY(f)                                                                    \
-  double f(double x) { return checked(#f, x, 0.0, [x] { return std::f(x); }); }          \
-  long double f(long double x) { return checked(#f "l", x, 0.0L, [x] { return std::f(x); }); }
-
-#define KMATH_BINARY(f)                                                                   \
-  double f(double x, double y) { return checked(#f, x, y, [x, y] { return std::f(x, y); }); } \
-  long double f(long double x, long double y) { return checked(#f "l", x, y, [x, y] { return std::f(x, y); }); }
-
-KMATH_UNARY(sqrt)
-KMATH_UNARY(exp)
-KMATH_UNARY(log)
-KMATH_UNARY(log10)
-KMATH_BINARY(pow)
-KMATH_UNARY(sin)
-KMATH_UNARY(cos)
-KMATH_UNARY(tan)
-KMATH_UNARY(asin)
-KMATH_UNARY(acos)
-KMATH_UNARY(atan)
-KMATH_BINARY(atan2)
-KMATH_UNARY(sinh)
-KMATH_UNARY(cosh)
-KMATH_UNARY(tanh)
-
-#undef KMATH_UNARY
-#undef KMATH_BINARY
+double sqrt(double x) { return checked("sqrt", x, 0.0, [x] { return std::sqrt(x); }); }
+long double sqrt(long double x) { return checked("sqrtl", x, 0.0L, [x] { return std::sqrt(x); }); }
+double exp(double x) { return checked("exp", x, 0.0, [x] { return std::exp(x); }); }
+long double exp(long double x) { return checked("expl", x, 0.0L, [x] { return std::exp(x); }); }
+double log(double x) { return checked("log", x, 0.0, [x] { return std::log(x); }); }
+long double log(long double x) { return checked("logl", x, 0.0L, [x] { return std::log(x); }); }
+double log10(double x) { return checked("log10", x, 0.0, [x] { return std::log10(x); }); }
+long double log10(long double x) { return checked("log10l", x, 0.0L, [x] { return std::log10(x); }); }
+double pow(double x, double y) { return checked("pow", x, y, [x, y] { return std::pow(x, y); }); }
+long double pow(long double x, long double y)
+{
+  return checked("powl", x, y, [x, y] { return std::pow(x, y); });
+}
+double sin(double x) { return checked("sin", x, 0.0, [x] { return std::sin(x); }); }
+long double sin(long double x) { return checked("sinl", x, 0.0L, [x] { return std::sin(x); }); }
+double cos(double x) { return checked("cos", x, 0.0, [x] { return std::cos(x); }); }
+long double cos(long double x) { return checked("cosl", x, 0.0L, [x] { return std::cos(x); }); }
+double tan(double x) { return checked("tan", x, 0.0, [x] { return std::tan(x); }); }
+long double tan(long double x) { return checked("tanl", x, 0.0L, [x] { return std::tan(x); }); }
+double asin(double x) { return checked("asin", x, 0.0, [x] { return std::asin(x); }); }
+long double asin(long double x) { return checked("asinl", x, 0.0L, [x] { return std::asin(x); }); }
+double acos(double x) { return checked("acos", x, 0.0, [x] { return std::acos(x); }); }
+long double acos(long double x) { return checked("acosl", x, 0.0L, [x] { return std::acos(x); }); }
+double atan(double x) { return checked("atan", x, 0.0, [x] { return std::atan(x); }); }
+long double atan(long double x) { return checked("atanl", x, 0.0L, [x] { return std::atan(x); }); }
+double atan2(double x, double y) { return checked("atan2", x, y, [x, y] { return std::atan2(x, y); }); }
+long double atan2(long double x, long double y)
+{
+  return checked("atan2l", x, y, [x, y] { return std::atan2(x, y); });
+}
+double sinh(double x) { return checked("sinh", x, 0.0, [x] { return std::sinh(x); }); }
+long double sinh(long double x) { return checked("sinhl", x, 0.0L, [x] { return std::sinh(x); }); }
+double cosh(double x) { return checked("cosh", x, 0.0, [x] { return std::cosh(x); }); }
+long double cosh(long double x) { return checked("coshl", x, 0.0L, [x] { return std::cosh(x); }); }
+double tanh(double x) { return checked("tanh", x, 0.0, [x] { return std::tanh(x); }); }
+long double tanh(long double x) { return checked("tanhl", x, 0.0L, [x] { return std::tanh(x); }); }
 
 } // namespace kmath

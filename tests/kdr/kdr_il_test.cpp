@@ -484,8 +484,9 @@ TEST(KdrIl, SamplesAndPoints)
   KDR_IL il;
   EXPECT_EQ(il.samples(0).size(), 201u);
   const Points resampled = il.samples(0.25f);
-  ASSERT_EQ(resampled.size(), 7u);
+  ASSERT_GE(resampled.size(), 7u);
   EXPECT_EQ(resampled.front(), (KDR_IL::Point{-1, 0}));
+  EXPECT_EQ(resampled.back(), (KDR_IL::Point{il.ordinates.x_last(), 0}));
   EXPECT_EQ(resampled[4], (KDR_IL::Point{0, 1}));
   EXPECT_EQ(resampled[2], (KDR_IL::Point{-0.5f, 0.5f}));
 

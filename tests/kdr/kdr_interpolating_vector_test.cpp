@@ -213,6 +213,12 @@ TEST(KdrInterpolatingVector, Samples)
   for (float step : {1.0f, 0.7f, 2.0f, 5.0f, inf, -0.5f, -1e-30f, -inf, std::numeric_limits<float>::denorm_min() * -1})
     EXPECT_EQ(c.samples(step), (Points{{0, 0}, {2, 0}})) << step;
   EXPECT_EQ(c.samples(0.25f).size(), 8u);
+  // The count of steps is a float quotient: 1 / 0.1f rounds to exactly 10 steps, so
+  // eight interior points lie between the ends (a long double quotient would give seven).
+  KDR_Interpolating_Vector unit;
+  unit.values = {0, 1};
+  unit.abscissas = {0, 1};
+  EXPECT_EQ(unit.samples(0.1f).size(), 10u);
 
   // A quotient without a value, or more points than any list may hold, is refused
   // before anything is made.
