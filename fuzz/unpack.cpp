@@ -5,14 +5,17 @@
 //
 // The object unpacked must then write itself in a form that reads back, copy itself
 // and give its name and, where it has them, its text lines.
+#include "kdr/kdr_il.h"
 #include "kdr/kdr_interpolating_vector.h"
 #include "kdr/kdr_marshal_demarshal.h"
+#include "kdr/kdr_mp_time_factors.h"
 #include "kdr/kdr_nswd.h"
 #include "kdr/kdr_object_factory.h"
 #include "kdr/kdr_packed_object.h"
 #include "memory_bound.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <cstdlib>
@@ -65,6 +68,22 @@ void evaluate(KDR_Interpolating_Vector curve)
   }
 }
 
+// An influence line's default curve from whatever geometry was read is built or
+// refused, never computed from undefined conversions. Curves of more than 100,000
+// samples are passed over to keep runs fast.
+void regenerate(KDR_IL il)
+{
+  if (std::fabs((static_cast<double>(il.right_boundary) - il.left_boundary) / il.step) > 1e5)
+    return;
+  try {
+    il.generate_default_il();
+  }
+  catch (const std::invalid_argument&) {
+    return;
+  }
+  evaluate(il.ordinates);
+}
+
 void use(const KDR_Object& object)
 {
   object.name();
@@ -82,6 +101,13 @@ void use(const KDR_Object& object)
   }
   if (const auto* curve = dynamic_cast<const KDR_Interpolating_Vector*>(&object))
     evaluate(*curve);
+  if (const auto* il = dynamic_cast<const KDR_IL*>(&object)) {
+    evaluate(il->ordinates);
+    regenerate(*il);
+  }
+  if (const auto* table = dynamic_cast<const KDR_MP_Time_Factors*>(&object))
+    for (const auto& entry : table->factors)
+      evaluate(entry.second);
   if (const auto* nswd = dynamic_cast<const KDR_NSWD*>(&object)) {
     nswd->veh_lines();
     nswd->xml_lines("fuzz");

@@ -310,6 +310,9 @@ bool marshal_set(ACE_OutputCDR& out, const std::set<T>& s)
 
 // Sets and multisets are rebuilt one inserted element at a time; a set drops
 // elements equal to one it holds. Only a set tests the stream after its count.
+// Insertion stops at the first element the stream cannot supply, so that no
+// element is made up of values that were never read. A vector read this way is
+// emptied and appended to.
 template <class Set>
 void demarshal_inserted(ACE_InputCDR& in, Set& s, bool require_good, const unsigned& version)
 {
@@ -320,8 +323,9 @@ void demarshal_inserted(ACE_InputCDR& in, Set& s, bool require_good, const unsig
   s.clear();
   for (ACE_CDR::ULong i = 0; i < count; ++i) {
     T element{};
-    demarshal_item(in, element, version);
-    s.insert(std::move(element));
+    if (!demarshal_item(in, element, version))
+      return;
+    s.insert(s.end(), std::move(element));
   }
 }
 

@@ -7,10 +7,13 @@
 #include "kdr/kdr_conf.h"
 #include "kdr/kdr_fft.h"
 #include "kdr/kdr_gps.h"
+#include "kdr/kdr_il.h"
 #include "kdr/kdr_interpolating_vector.h"
 #include "kdr/kdr_messages_control.h"
 #include "kdr/kdr_messages_engine.h"
 #include "kdr/kdr_messages_fs.h"
+#include "kdr/kdr_mp_factors.h"
+#include "kdr/kdr_mp_time_factors.h"
 #include "kdr/kdr_nswd.h"
 #include "kdr/kdr_object_vector.h"
 #include "kdr/kdr_offsets.h"
@@ -51,9 +54,14 @@ const std::vector<Factory_Row>& factory_table()
     row<KDR_GPS_Lat_Lon>(),
     row<KDR_GPS_Location>(),
     row<KDR_GPS_Data>(),
+    row<KDR_IL>(),
+    row<KDR_IL_Knot>(),
+    row<KDR_IL_M1>(),
     row<KDR_Interpolating_Vector>(),
     row<KDR_Module_Info>(),
     row<KDR_Modules>(),
+    row<KDR_MP_Factors>(),
+    row<KDR_MP_Time_Factors>(),
     row<KDR_NSWD>(),
     row<KDR_Filter>(),
     row<KDR_Offsets>(),

@@ -3,7 +3,6 @@
 #include "kdr/kdr_marshal_demarshal.h"
 #include "support/bytes.h"
 #include "support/errors.h"
-#include "support/read_body.h"
 
 #include <gtest/gtest.h>
 

@@ -139,6 +139,27 @@ TEST(MarshalTemplates, UnreadableCounts)
   EXPECT_THROW(demarshal_vector(again.in, v, 50), std::underflow_error);
 }
 
+// Sets of pairs got (0, 0) for each pair missing at the end of a stream.
+TEST(MarshalTemplates, InsertionStopsAtTheFirstElementNotSupplied)
+{
+  InputBytes pairs(hex("03000000 0000803f 00000040 00004040"));
+  std::set<std::pair<float, float>> s{{9, 9}};
+  demarshal_set(pairs.in, s, 50);
+  EXPECT_EQ(s, (std::set<std::pair<float, float>>{{1, 2}}));
+
+  InputBytes floats(hex("03000000 0000803f"));
+  std::vector<float> v{9, 9, 9};
+  demarshal_inserted(floats.in, v, true, 50);
+  EXPECT_EQ(v, std::vector<float>{1}) << "emptied and appended to";
+
+  // A multiset still reads on after an earlier failure.
+  InputBytes failed(hex("02000000 0000803f 0000803f"));
+  failed.in.read_char_array(nullptr, 100);
+  std::multiset<float> m;
+  demarshal_multiset(failed.in, m, 50);
+  EXPECT_EQ(m, (std::multiset<float>{1, 1}));
+}
+
 TEST(MarshalTemplates, DamagedCountsAllocateNothingLarge)
 {
   // A count of 0xFFFFFF elements in eight bytes is refused before any allocation.

@@ -2,7 +2,6 @@
 
 #include "support/bytes.h"
 #include "support/errors.h"
-#include "support/read_body.h"
 
 #include <gtest/gtest.h>
 

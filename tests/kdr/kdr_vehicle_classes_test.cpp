@@ -4,7 +4,6 @@
 #include "support/bytes.h"
 #include "support/errors.h"
 #include "support/object_state.h"
-#include "support/read_body.h"
 
 #include <gtest/gtest.h>
 

@@ -10,14 +10,6 @@
 
 namespace {
 
-template <class T>
-T read(const std::string& bytes, unsigned version, T object = T())
-{
-  InputBytes data(bytes);
-  object.demarshal(data.in, version, false);
-  return object;
-}
-
 // Every stored member away from its default.
 KDR_Vehicle full_vehicle()
 {
@@ -64,7 +56,7 @@ TEST(KdrAxle, BodyIsSixFloatsInWireOrder)
   const std::string bytes = hex("0000803f 00000040 0000a040 00004040 00008040 0000803e");
   EXPECT_EQ(to_hex(body_of(axle)), to_hex(bytes));
 
-  const KDR_Axle back = read<KDR_Axle>(bytes, 50);
+  const KDR_Axle back = read_body<KDR_Axle>(bytes, 50);
   EXPECT_EQ(back.aux1, 1);
   EXPECT_EQ(back.abw, 2);
   EXPECT_EQ(back.w, 5);
@@ -75,7 +67,7 @@ TEST(KdrAxle, BodyIsSixFloatsInWireOrder)
   // Below version 23 only the first three floats are stored.
   KDR_Axle old;
   old.rcs = 9;
-  old = read<KDR_Axle>(bytes, 22, old);
+  old = read_body<KDR_Axle>(bytes, 22, old);
   EXPECT_EQ(old.w, 5);
   EXPECT_EQ(old.aux2, 0);
   EXPECT_EQ(old.v_per_sample, 0);
@@ -166,7 +158,7 @@ TEST(KdrVehicle, RoundTripRestoresEveryStoredMember)
   v.aux_u32 = 5;
   v.axgrp_values = {{{0}, 1.0f}};
   const std::string bytes = body_of(v);
-  const KDR_Vehicle back = read<KDR_Vehicle>(bytes, 50);
+  const KDR_Vehicle back = read_body<KDR_Vehicle>(bytes, 50);
   EXPECT_EQ(body_of(back), bytes);
   EXPECT_EQ(back.v(), -12.5f);
   EXPECT_EQ(back.ets().seconds(), 1568118890);
@@ -193,7 +185,7 @@ TEST(KdrVehicle, VersionGatesStopAtTheFirstMissingGroup)
     int groups;
   } rows[] = {{23, 2}, {26, 2}, {27, 3}, {42, 3}, {43, 4}, {44, 5}, {45, 6}, {46, 7}, {47, 8}, {49, 8}, {50, 9}};
   for (const auto& row : rows) {
-    const KDR_Vehicle v = read<KDR_Vehicle>(bytes, row.version);
+    const KDR_Vehicle v = read_body<KDR_Vehicle>(bytes, row.version);
     EXPECT_EQ(v.flags, source.flags) << row.version;
     EXPECT_EQ(v.ets().seconds(), source.ets().seconds()) << row.version;
     EXPECT_EQ(v.T, (row.groups >= 1 ? source : defaults).T) << row.version;
@@ -243,7 +235,7 @@ std::string legacy_vehicle(unsigned version, unsigned axle_count)
 
 TEST(KdrVehicle, LegacyFormSharesRcsAndSetsSpeedPerSample)
 {
-  const KDR_Vehicle v = read<KDR_Vehicle>(legacy_vehicle(20, 3), 20);
+  const KDR_Vehicle v = read_body<KDR_Vehicle>(legacy_vehicle(20, 3), 20);
   ASSERT_EQ(v.axles.size(), 3u);
   for (const KDR_Axle& axle : v.axles) {
     EXPECT_EQ(axle.rcs, 1.0f);
@@ -261,7 +253,7 @@ TEST(KdrVehicle, LegacyFormSharesRcsAndSetsSpeedPerSample)
   EXPECT_EQ(v.label, "NONE");
   EXPECT_TRUE(v.trace.empty());
 
-  const KDR_Vehicle v22 = read<KDR_Vehicle>(legacy_vehicle(22, 2), 22);
+  const KDR_Vehicle v22 = read_body<KDR_Vehicle>(legacy_vehicle(22, 2), 22);
   EXPECT_EQ(v22.axles[0].rcs, 1.5f);
   EXPECT_EQ(v22.label, "old");
   EXPECT_EQ(v22.trace, std::set<unsigned>{4});
@@ -269,7 +261,7 @@ TEST(KdrVehicle, LegacyFormSharesRcsAndSetsSpeedPerSample)
   EXPECT_EQ(v22.cat, 6u);
 
   // Without axles the legacy total has nowhere to go; T is not stored below 15.
-  const KDR_Vehicle v14 = read<KDR_Vehicle>(legacy_vehicle(14, 0), 14);
+  const KDR_Vehicle v14 = read_body<KDR_Vehicle>(legacy_vehicle(14, 0), 14);
   EXPECT_EQ(v14.rcs(), 0);
   EXPECT_EQ(v14.ets().seconds(), 990);
   EXPECT_EQ(v14.T, -273);
@@ -364,9 +356,9 @@ TEST(KdrVehicle, DamagedListCountsAreRefused)
 {
   // An axle count far beyond the bytes left.
   std::string bytes = hex("00000000 00000000 00000000 8c000000 ffffff00");
-  EXPECT_THROW(read<KDR_Vehicle>(bytes, 50), std::underflow_error);
+  EXPECT_THROW(read_body<KDR_Vehicle>(bytes, 50), std::underflow_error);
   bytes = hex("00000000 00000000 00000000 8c000000 ffffffff");
-  EXPECT_THROW(read<KDR_Vehicle>(bytes, 50), std::runtime_error);
+  EXPECT_THROW(read_body<KDR_Vehicle>(bytes, 50), std::runtime_error);
 }
 
 } // namespace

@@ -29,6 +29,15 @@ std::string body_of(const KDR_Object& object, size_t shift = 0);
 // The same framed by marshal_with_length: its byte count, then the body.
 std::string framed_of(const KDR_Object& object, size_t shift = 0);
 
+// `object` (a default T unless given) after reading `bytes` as its body at `version`.
+template <class T>
+T read_body(const std::string& bytes, unsigned version, T object = T())
+{
+  InputBytes data(bytes);
+  object.demarshal(data.in, version, false);
+  return object;
+}
+
 // Writes `shift` zero octets, so that alignment inside what follows can be
 // checked at every offset from the stream start.
 void write_shift(ACE_OutputCDR& out, size_t shift);
