@@ -356,4 +356,57 @@ void demarshal_map(ACE_InputCDR& in, std::map<K, V>& m, const unsigned& version)
   }
 }
 
+// Records read one at a time into fresh objects and then stored. The count must
+// come from the stream, within the limit and backed by the bytes left at the least
+// form of T per element; an element the stream cannot supply ends the reading with
+// "Invalid ACE_Message_Block contents", so no default or half-read element is kept.
+template <class T>
+ACE_CDR::ULong demarshal_required_count(ACE_InputCDR& in, const unsigned& version)
+{
+  ACE_CDR::ULong count = 0;
+  demarshal_count<T>(in, count, true, version);
+  return count;
+}
+
+// Calls `read_element` `count` times; it returns whether its element was read whole.
+template <class Read>
+void demarshal_each(ACE_CDR::ULong count, Read read_element)
+{
+  for (ACE_CDR::ULong i = 0; i < count; ++i)
+    if (!read_element())
+      throw_invalid_block_contents();
+}
+
+// Empties `v`, then appends each element read.
+template <class T>
+void demarshal_appended(ACE_InputCDR& in, std::vector<T>& v, const unsigned& version)
+{
+  const ACE_CDR::ULong count = demarshal_required_count<T>(in, version);
+  v.clear();
+  demarshal_each(count, [&] {
+    T element{};
+    if (!demarshal_item(in, element, version) || !in.good_bit())
+      return false;
+    v.push_back(element);
+    return true;
+  });
+}
+
+// Empties `m`, then assigns each value read to the entry of its key (made from a
+// default value when absent); a key read twice keeps the value read last.
+template <class K, class V>
+void demarshal_assigned(ACE_InputCDR& in, std::map<K, V>& m, const unsigned& version)
+{
+  const ACE_CDR::ULong count = demarshal_required_count<std::pair<K, V>>(in, version);
+  m.clear();
+  demarshal_each(count, [&] {
+    K key{};
+    V value{};
+    if (!demarshal_item(in, key, version) || !demarshal_item(in, value, version) || !in.good_bit())
+      return false;
+    m[key] = value;
+    return true;
+  });
+}
+
 #endif

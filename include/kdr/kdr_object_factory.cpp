@@ -5,6 +5,7 @@
 #include "kdr/kdr_conf.h"
 #include "kdr/kdr_nswd.h"
 #include "kdr/kdr_object_vector.h"
+#include "kdr/kdr_swu.h"
 #include "kdr/kdr_ts2float.h"
 #include "kdr/kdr_vehicle.h"
 #include "kdr/kdr_vehicle_photos.h"
@@ -38,6 +39,7 @@ const std::vector<Factory_Row>& factory_table()
     row<KDR_NSWD>(),
     row<KDR_Filter>(),
     row<KDR_Plain_Text>(),
+    row<KDR_SWU>(),
     row<KDR_TXT>(),
     row<KDR_TS2Float>(),
     row<KDR_Vehicle>(),

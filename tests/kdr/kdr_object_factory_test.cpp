@@ -25,6 +25,7 @@ const char* const table_order[] = {
   "nswd",
   "filter",
   "plain_text",
+  "swu",
   "txt",
   "ts2float",
   "vehicle",
