@@ -5,6 +5,8 @@
 #include "kdr/kdr_conf.h"
 #include "kdr/kdr_nswd.h"
 #include "kdr/kdr_object_vector.h"
+#include "kdr/kdr_speed.h"
+#include "kdr/kdr_temp_and_volt.h"
 #include "kdr/kdr_ts2float.h"
 #include "kdr/kdr_vehicle.h"
 #include "kdr/kdr_vehicle_photos.h"
@@ -38,6 +40,8 @@ const std::vector<Factory_Row>& factory_table()
     row<KDR_NSWD>(),
     row<KDR_Filter>(),
     row<KDR_Plain_Text>(),
+    row<KDR_Speed>(),
+    row<KDR_Temp_And_Volt>(),
     row<KDR_TXT>(),
     row<KDR_TS2Float>(),
     row<KDR_Vehicle>(),

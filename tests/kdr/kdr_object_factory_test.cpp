@@ -25,6 +25,8 @@ const char* const table_order[] = {
   "nswd",
   "filter",
   "plain_text",
+  "speed",
+  "tempandvolt",
   "txt",
   "ts2float",
   "vehicle",
