@@ -3,6 +3,7 @@
 #include "kdr/kdr_ace_log_record.h"
 #include "kdr/kdr_buf.h"
 #include "kdr/kdr_conf.h"
+#include "kdr/kdr_distribution.h"
 #include "kdr/kdr_nswd.h"
 #include "kdr/kdr_object_vector.h"
 #include "kdr/kdr_speed.h"
@@ -34,6 +35,8 @@ const std::vector<Factory_Row>& factory_table()
     row<KDR_Axle>(),
     row<KDR_Buf>(),
     row<KDR_Conf>(),
+    row<KDR_Distribution>(),
+    row<KDR_Distributions>(),
     row<KDR_Filelist>(),
     row<KDR_Module_Info>(),
     row<KDR_Modules>(),

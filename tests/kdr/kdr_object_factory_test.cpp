@@ -19,6 +19,8 @@ const char* const table_order[] = {
   "axle",
   "buf",
   "conf",
+  "dist",
+  "dists",
   "filelist",
   "module_info",
   "modules",
