@@ -1,6 +1,7 @@
 #include "kdr/kdr_object_factory.h"
 
 #include "kdr/kdr_ace_log_record.h"
+#include "kdr/kdr_acq_analogue_data.h"
 #include "kdr/kdr_buf.h"
 #include "kdr/kdr_conf.h"
 #include "kdr/kdr_distribution.h"
@@ -32,6 +33,8 @@ const std::vector<Factory_Row>& factory_table()
   // Tested top to bottom; the first class whose tag equals the one asked for wins.
   static const std::vector<Factory_Row> rows = {
     row<KDR_ACE_Log_Record>(),
+    row<KDR_ACQ_Analogue_Data>(),
+    row<KDR_ACQ_Digital_Data>(),
     row<KDR_Axle>(),
     row<KDR_Buf>(),
     row<KDR_Conf>(),

@@ -16,6 +16,8 @@ namespace {
 // The tags of the classes built so far, in the order the factory tests them.
 const char* const table_order[] = {
   "ace_log_record",
+  "acqchanneldata",
+  "acqdigitaldata",
   "axle",
   "buf",
   "conf",
