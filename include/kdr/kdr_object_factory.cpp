@@ -2,6 +2,7 @@
 
 #include "kdr/kdr_ace_log_record.h"
 #include "kdr/kdr_acq_analogue_data.h"
+#include "kdr/kdr_acq_data.h"
 #include "kdr/kdr_buf.h"
 #include "kdr/kdr_conf.h"
 #include "kdr/kdr_distribution.h"
@@ -34,6 +35,7 @@ const std::vector<Factory_Row>& factory_table()
   static const std::vector<Factory_Row> rows = {
     row<KDR_ACE_Log_Record>(),
     row<KDR_ACQ_Analogue_Data>(),
+    row<KDR_ACQ_Data>(),
     row<KDR_ACQ_Digital_Data>(),
     row<KDR_Axle>(),
     row<KDR_Buf>(),

@@ -17,6 +17,7 @@ namespace {
 const char* const table_order[] = {
   "ace_log_record",
   "acqchanneldata",
+  "acqdata",
   "acqdigitaldata",
   "axle",
   "buf",
