@@ -135,6 +135,15 @@ size_t min_element_size(const unsigned& version)
 void check_count(const ACE_InputCDR& in, ACE_CDR::ULong count, size_t element_size,
                  ACE_CDR::ULong unchecked = kdr_unchecked_count);
 
+// check_count for elements of type T.
+template <class T>
+void check_element_count(const ACE_InputCDR& in, ACE_CDR::ULong count, const unsigned& version)
+{
+  // Measuring an object's least form costs reading one: only counts the check
+  // looks at pay for it.
+  check_count(in, count, count > kdr_unchecked_count ? min_element_size<T>(version) : 1);
+}
+
 // Reads a container count; `require_good` raises "Invalid ACE_Message_Block
 // contents" when the stream is not good after the count (vectors and sets).
 // Returns false, leaving the container alone, when the count cannot be read.
@@ -146,9 +155,7 @@ bool demarshal_count(ACE_InputCDR& in, ACE_CDR::ULong& count, bool require_good,
     throw_invalid_block_contents();
   if (!read)
     return false;
-  // Measuring an object's least form costs reading one: only counts the check
-  // looks at pay for it.
-  check_count(in, count, count > kdr_unchecked_count ? min_element_size<T>(version) : 1);
+  check_element_count<T>(in, count, version);
   return true;
 }
 
@@ -284,6 +291,19 @@ void demarshal_resized(ACE_InputCDR& in, std::vector<T>& v, bool require_good, c
   v.resize(count);
   for (T& element : v)
     demarshal_item(in, element, version);
+}
+
+// For forms that give a vector's count apart from its elements: checks `count` as
+// a container count, resizes `v` to it and reads the elements in place, stopping at
+// the first that cannot be read.
+template <class T>
+void demarshal_counted(ACE_InputCDR& in, std::vector<T>& v, ACE_CDR::ULong count, const unsigned& version)
+{
+  check_element_count<T>(in, count, version);
+  v.resize(count);
+  for (T& element : v)
+    if (!demarshal_item(in, element, version))
+      return;
 }
 
 template <class T>

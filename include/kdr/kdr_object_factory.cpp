@@ -1,11 +1,16 @@
 #include "kdr/kdr_object_factory.h"
 
 #include "kdr/kdr_ace_log_record.h"
+#include "kdr/kdr_acq_analogue_data.h"
+#include "kdr/kdr_acq_data.h"
 #include "kdr/kdr_buf.h"
 #include "kdr/kdr_conf.h"
+#include "kdr/kdr_distribution.h"
 #include "kdr/kdr_nswd.h"
 #include "kdr/kdr_object_vector.h"
+#include "kdr/kdr_speed.h"
 #include "kdr/kdr_swu.h"
+#include "kdr/kdr_temp_and_volt.h"
 #include "kdr/kdr_ts2float.h"
 #include "kdr/kdr_vehicle.h"
 #include "kdr/kdr_vehicle_photos.h"
@@ -30,16 +35,23 @@ const std::vector<Factory_Row>& factory_table()
   // Tested top to bottom; the first class whose tag equals the one asked for wins.
   static const std::vector<Factory_Row> rows = {
     row<KDR_ACE_Log_Record>(),
+    row<KDR_ACQ_Analogue_Data>(),
+    row<KDR_ACQ_Data>(),
+    row<KDR_ACQ_Digital_Data>(),
     row<KDR_Axle>(),
     row<KDR_Buf>(),
     row<KDR_Conf>(),
+    row<KDR_Distribution>(),
+    row<KDR_Distributions>(),
     row<KDR_Filelist>(),
     row<KDR_Module_Info>(),
     row<KDR_Modules>(),
     row<KDR_NSWD>(),
     row<KDR_Filter>(),
     row<KDR_Plain_Text>(),
+    row<KDR_Speed>(),
     row<KDR_SWU>(),
+    row<KDR_Temp_And_Volt>(),
     row<KDR_TXT>(),
     row<KDR_TS2Float>(),
     row<KDR_Vehicle>(),
