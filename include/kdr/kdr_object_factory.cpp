@@ -6,6 +6,7 @@
 #include "kdr/kdr_buf.h"
 #include "kdr/kdr_conf.h"
 #include "kdr/kdr_distribution.h"
+#include "kdr/kdr_event.h"
 #include "kdr/kdr_nswd.h"
 #include "kdr/kdr_object_vector.h"
 #include "kdr/kdr_speed.h"
@@ -43,6 +44,7 @@ const std::vector<Factory_Row>& factory_table()
     row<KDR_Conf>(),
     row<KDR_Distribution>(),
     row<KDR_Distributions>(),
+    row<KDR_Event>(),
     row<KDR_Filelist>(),
     row<KDR_Module_Info>(),
     row<KDR_Modules>(),

@@ -24,6 +24,7 @@ const char* const table_order[] = {
   "conf",
   "dist",
   "dists",
+  "event",
   "filelist",
   "module_info",
   "modules",
