@@ -107,6 +107,9 @@ TEST(KdrEvent, FixedEventBody)
   EXPECT_EQ(e.version(), 50u);
   fill(e);
   EXPECT_EQ(to_hex(body_of(e)), to_hex(hex(fixed_event_body)));
+  ACE_OutputCDR framed = kdr_output_cdr();
+  e.marshal_with_length(framed);
+  EXPECT_EQ(to_hex(cdr_bytes(framed)), to_hex(hex("a8000000") + hex(fixed_event_body)));
 
   KDR_Event back;
   InputBytes data(hex(fixed_event_body));
@@ -119,14 +122,8 @@ TEST(KdrEvent, FixedEventBody)
 
   // Written after one to three octets, the padding moves and the fields stay.
   for (size_t shift = 1; shift < 4; ++shift) {
-    ACE_OutputCDR out = kdr_output_cdr();
-    write_shift(out, shift);
-    e.marshal_with_length(out);
-    InputBytes shifted(cdr_bytes(out));
-    shifted.in.skip_bytes(shift);
     KDR_Event moved;
-    moved.demarshal_with_length(shifted.in, 50, false);
-    EXPECT_EQ(shifted.in.length(), 0u) << shift;
+    EXPECT_EQ(read_shifted(e, moved, shift), 0u) << shift;
     EXPECT_EQ(to_hex(body_of(moved)), to_hex(hex(fixed_event_body))) << shift;
   }
 }

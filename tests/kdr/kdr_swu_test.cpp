@@ -7,6 +7,7 @@
 #include "support/bytes.h"
 #include "support/errors.h"
 #include "support/object_state.h"
+#include "support/test_object.h"
 
 #include <gtest/gtest.h>
 
@@ -149,14 +150,8 @@ TEST(KdrSwu, VersionGates)
   written.flag = true;
   EXPECT_EQ(to_hex(body_of(written)), to_hex(hex(group + rows[0].bytes)));
   for (size_t shift = 1; shift < 4; ++shift) {
-    ACE_OutputCDR out = kdr_output_cdr();
-    write_shift(out, shift);
-    written.marshal(out);
-    InputBytes data(cdr_bytes(out));
-    data.in.skip_bytes(shift);
     KDR_SWU back;
-    back.demarshal(data.in, 50, false);
-    EXPECT_EQ(data.in.length(), 0u) << shift;
+    EXPECT_EQ(read_shifted(written, back, shift), 0u) << shift;
     EXPECT_TRUE(back.flag) << shift;
     ASSERT_EQ(back.groups.at("data").size(), 1u) << shift;
     const KDR_Buf& buf = as_buf(back.groups.at("data").front());
@@ -340,6 +335,31 @@ TEST(KdrSwu, CopiesAreDeep)
   }
   EXPECT_EQ(body_of(source), body);
   EXPECT_EQ(as_buf(source.groups.at("data")[0]).bytes, std::vector<char>{'x'});
+}
+
+// An object whose class has no copy.
+class Uncloneable : public Test_Object
+{
+public:
+  KDR_Object* clone() const override { return KDR_Object::clone(); }
+};
+
+// A copy that fails part way frees the clones it made; an assignment that fails
+// leaves its target as it was.
+TEST(KdrSwu, FailedCopiesLeaveNothingBehind)
+{
+  KDR_SWU source;
+  source.groups["a"].push_back(buf_x());
+  source.groups["b"].push_back(std::make_unique<Uncloneable>());
+  const std::string error = "Virtual constructor undefined for class 'test'";
+  EXPECT_EQ(error_of([&] { const KDR_SWU copy(source); }), error);
+  KDR_SWU target;
+  target.groups["t"].push_back(buf_x());
+  target.flag = true;
+  EXPECT_EQ(error_of([&] { target = source; }), error);
+  EXPECT_EQ(target.groups.size(), 1u);
+  EXPECT_EQ(target.groups.at("t").size(), 1u);
+  EXPECT_TRUE(target.flag);
 }
 
 // Containers `depth` deep, each holding the next in group "data".
