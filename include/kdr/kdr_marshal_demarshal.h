@@ -407,7 +407,7 @@ void demarshal_appended(ACE_InputCDR& in, std::vector<T>& v, const unsigned& ver
     T element{};
     if (!demarshal_item(in, element, version) || !in.good_bit())
       return false;
-    v.push_back(element);
+    v.push_back(std::move(element));
     return true;
   });
 }
