@@ -137,8 +137,9 @@ TEST(KdrAcqData, DefaultBlock)
   EXPECT_EQ(block.sampling_rate_, 512u);
   EXPECT_EQ(block.word_a_, 0u);
   EXPECT_EQ(block.word_b_, 2147483647);
-  ASSERT_EQ(block.sample_times().size(), 1u);
-  const auto& anchor = *block.sample_times().begin();
+  const Sample_Times times = block.sample_times();
+  ASSERT_EQ(times.size(), 1u);
+  const auto& anchor = *times.begin();
   EXPECT_EQ(anchor.first, 0u);
   EXPECT_LE(before, anchor.second.first.time_value());
   EXPECT_LE(anchor.second.first.time_value(), after);
