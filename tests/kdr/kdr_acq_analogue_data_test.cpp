@@ -94,6 +94,10 @@ const std::string pairs = "000000 01000000 0000803f 00000040";
 TEST(KdrAcqAnalogueData, FormAcrossVersions)
 {
   EXPECT_EQ(to_hex(body_of(full_channel())), to_hex(hex(up_to_text_b + pairs + "01")));
+  // The samples carry no count of their own: the count written is always theirs.
+  KDR_ACQ_Analogue_Data stale = full_channel();
+  stale.sample_count_ = 7;
+  EXPECT_EQ(to_hex(body_of(stale)), to_hex(hex(up_to_text_b + pairs + "01")));
 
   const struct
   {

@@ -1,6 +1,7 @@
 #include "kdr/kdr_acq_data.h"
 
 #include "kdr/kdr_marshal_demarshal.h"
+#include "kdr/kdr_packed_object.h"
 #include "support/bytes.h"
 #include "support/errors.h"
 #include "support/object_state.h"
@@ -136,8 +137,9 @@ TEST(KdrAcqData, DefaultBlock)
   EXPECT_EQ(block.sampling_rate_, 512u);
   EXPECT_EQ(block.word_a_, 0u);
   EXPECT_EQ(block.word_b_, 2147483647);
-  ASSERT_EQ(block.sample_times().size(), 1u);
-  const auto& anchor = *block.sample_times().begin();
+  const Sample_Times times = block.sample_times();
+  ASSERT_EQ(times.size(), 1u);
+  const auto& anchor = *times.begin();
   EXPECT_EQ(anchor.first, 0u);
   EXPECT_LE(before, anchor.second.first.time_value());
   EXPECT_LE(anchor.second.first.time_value(), after);
@@ -244,6 +246,9 @@ TEST(KdrAcqData, TimesAndNames)
   EXPECT_EQ(error_of<std::out_of_range>([&] { block.timestamp(0, true); }), error);
   EXPECT_EQ(error_of<std::out_of_range>([&] { block.timestamp(5, false); }), error);
   EXPECT_EQ(error_of<std::out_of_range>([&] { block.timestamp_name(); }), error);
+  // Without a time of its own such a block can be written inside others, but not packed.
+  EXPECT_EQ(to_hex(body_of(block)), to_hex(hex("00020000 00000000 00000000 00000000 04000000 00000000 ffffff7f 00000000")));
+  EXPECT_EQ(error_of<std::out_of_range>([&] { KDR_Packed_Object packed(block, false); }), error);
   block.assign_name("");
   EXPECT_EQ(block.name(), block.KDR_Object::timestamp().str("-", true) + ".acqdata");
 }
