@@ -31,11 +31,11 @@ const KDR_Buf& as_buf(const std::unique_ptr<KDR_Object>& object)
   return dynamic_cast<const KDR_Buf&>(*object);
 }
 
-KDR_SWU read_swu(const std::string& bytes, unsigned version, bool partial = false)
+KDR_SWU read_swu(const std::string& bytes, unsigned version)
 {
   InputBytes data(bytes);
   KDR_SWU swu;
-  swu.demarshal(data.in, version, partial);
+  swu.demarshal(data.in, version, false);
   return swu;
 }
 
