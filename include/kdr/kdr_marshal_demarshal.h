@@ -145,6 +145,15 @@ size_t min_element_size(const unsigned& version)
 void check_count(const ACE_InputCDR& in, ACE_CDR::ULong count, size_t element_size,
                  ACE_CDR::ULong unchecked = kdr_unchecked_count);
 
+// check_count for elements of type T.
+template <class T>
+void check_element_count(const ACE_InputCDR& in, ACE_CDR::ULong count, const unsigned& version)
+{
+  // Measuring an object's least form costs reading one: only counts the check
+  // looks at pay for it.
+  check_count(in, count, count > kdr_unchecked_count ? min_element_size<T>(version) : 1);
+}
+
 // Reads a container count; `require_good` raises "Invalid ACE_Message_Block
 // contents" when the stream is not good after the count (vectors and sets).
 // Returns false, leaving the container alone, when the count cannot be read.
@@ -156,9 +165,7 @@ bool demarshal_count(ACE_InputCDR& in, ACE_CDR::ULong& count, bool require_good,
     throw_invalid_block_contents();
   if (!read)
     return false;
-  // Measuring an object's least form costs reading one: only counts the check
-  // looks at pay for it.
-  check_count(in, count, count > kdr_unchecked_count ? min_element_size<T>(version) : 1);
+  check_element_count<T>(in, count, version);
   return true;
 }
 
@@ -296,6 +303,19 @@ void demarshal_resized(ACE_InputCDR& in, std::vector<T>& v, bool require_good, c
     demarshal_item(in, element, version);
 }
 
+// For forms that give a vector's count apart from its elements: checks `count` as
+// a container count, resizes `v` to it and reads the elements in place, stopping at
+// the first that cannot be read.
+template <class T>
+void demarshal_counted(ACE_InputCDR& in, std::vector<T>& v, ACE_CDR::ULong count, const unsigned& version)
+{
+  check_element_count<T>(in, count, version);
+  v.resize(count);
+  for (T& element : v)
+    if (!demarshal_item(in, element, version))
+      return;
+}
+
 template <class T>
 void demarshal_vector(ACE_InputCDR& in, std::vector<T>& v, const unsigned& version)
 {
@@ -370,6 +390,59 @@ void demarshal_map(ACE_InputCDR& in, std::map<K, V>& m, const unsigned& version,
     demarshal_item(in, value, version);
     m[key] = value;
   }
+}
+
+// Records read one at a time into fresh objects and then stored. The count must
+// come from the stream, within the limit and backed by the bytes left at the least
+// form of T per element; an element the stream cannot supply ends the reading with
+// "Invalid ACE_Message_Block contents", so no default or half-read element is kept.
+template <class T>
+ACE_CDR::ULong demarshal_required_count(ACE_InputCDR& in, const unsigned& version)
+{
+  ACE_CDR::ULong count = 0;
+  demarshal_count<T>(in, count, true, version);
+  return count;
+}
+
+// Calls `read_element` `count` times; it returns whether its element was read whole.
+template <class Read>
+void demarshal_each(ACE_CDR::ULong count, Read read_element)
+{
+  for (ACE_CDR::ULong i = 0; i < count; ++i)
+    if (!read_element())
+      throw_invalid_block_contents();
+}
+
+// Empties `v`, then appends each element read.
+template <class T>
+void demarshal_appended(ACE_InputCDR& in, std::vector<T>& v, const unsigned& version)
+{
+  const ACE_CDR::ULong count = demarshal_required_count<T>(in, version);
+  v.clear();
+  demarshal_each(count, [&] {
+    T element{};
+    if (!demarshal_item(in, element, version) || !in.good_bit())
+      return false;
+    v.push_back(std::move(element));
+    return true;
+  });
+}
+
+// Empties `m`, then assigns each value read to the entry of its key (made from a
+// default value when absent); a key read twice keeps the value read last.
+template <class K, class V>
+void demarshal_assigned(ACE_InputCDR& in, std::map<K, V>& m, const unsigned& version)
+{
+  const ACE_CDR::ULong count = demarshal_required_count<std::pair<K, V>>(in, version);
+  m.clear();
+  demarshal_each(count, [&] {
+    K key{};
+    V value{};
+    if (!demarshal_item(in, key, version) || !demarshal_item(in, value, version) || !in.good_bit())
+      return false;
+    m[key] = value;
+    return true;
+  });
 }
 
 #endif

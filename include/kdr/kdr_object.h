@@ -46,6 +46,8 @@ public:
 
 protected:
   friend class KDR_Packed_Object;
+  // Writes and reads the time, stored name and lines of the objects it holds.
+  friend class KDR_SWU;
 
   Timestamp timestamp_;
   std::string name_;

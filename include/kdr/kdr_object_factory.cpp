@@ -1,10 +1,14 @@
 #include "kdr/kdr_object_factory.h"
 
 #include "kdr/kdr_ace_log_record.h"
+#include "kdr/kdr_acq_analogue_data.h"
+#include "kdr/kdr_acq_data.h"
 #include "kdr/kdr_buf.h"
 #include "kdr/kdr_cf.h"
 #include "kdr/kdr_channel_map.h"
 #include "kdr/kdr_conf.h"
+#include "kdr/kdr_distribution.h"
+#include "kdr/kdr_event.h"
 #include "kdr/kdr_fft.h"
 #include "kdr/kdr_gps.h"
 #include "kdr/kdr_il.h"
@@ -18,6 +22,9 @@
 #include "kdr/kdr_object_vector.h"
 #include "kdr/kdr_offsets.h"
 #include "kdr/kdr_reconstruct.h"
+#include "kdr/kdr_speed.h"
+#include "kdr/kdr_swu.h"
+#include "kdr/kdr_temp_and_volt.h"
 #include "kdr/kdr_ts2float.h"
 #include "kdr/kdr_vehicle.h"
 #include "kdr/kdr_vehicle_classes.h"
@@ -44,11 +51,17 @@ const std::vector<Factory_Row>& factory_table()
   // Tested top to bottom; the first class whose tag equals the one asked for wins.
   static const std::vector<Factory_Row> rows = {
     row<KDR_ACE_Log_Record>(),
+    row<KDR_ACQ_Analogue_Data>(),
+    row<KDR_ACQ_Data>(),
+    row<KDR_ACQ_Digital_Data>(),
     row<KDR_Axle>(),
     row<KDR_Buf>(),
     row<KDR_CF>(),
     row<KDR_Channel_Map>(),
     row<KDR_Conf>(),
+    row<KDR_Distribution>(),
+    row<KDR_Distributions>(),
+    row<KDR_Event>(),
     row<KDR_Spectrum>(),
     row<KDR_Filelist>(),
     row<KDR_GPS_Lat_Lon>(),
@@ -69,6 +82,9 @@ const std::vector<Factory_Row>& factory_table()
     row<KDR_PSD>(),
     row<KDR_Reconstruct_Item>(),
     row<KDR_Reconstruct>(),
+    row<KDR_Speed>(),
+    row<KDR_SWU>(),
+    row<KDR_Temp_And_Volt>(),
     row<KDR_TXT>(),
     row<KDR_TS2Float>(),
     row<KDR_Vehicle>(),

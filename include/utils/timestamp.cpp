@@ -135,6 +135,11 @@ bool Timestamp::operator<(const Timestamp& other) const
   return left < right;
 }
 
+Timestamp& Timestamp::operator+=(const Timestamp& other)
+{
+  return *this = time_value() + other.time_value();
+}
+
 Timestamp& Timestamp::operator-=(const Timestamp& other)
 {
   return *this = time_value() - other.time_value();

@@ -32,6 +32,8 @@ public:
 
   // Millisecond order: times within the same millisecond are equivalent.
   bool operator<(const Timestamp& other) const;
+  // Sum and difference through ACE_Time_Value: microseconds normalised into 0..999,999.
+  Timestamp& operator+=(const Timestamp& other);
   Timestamp& operator-=(const Timestamp& other);
 
   int second() const;

@@ -202,4 +202,32 @@ TEST(MarshalTemplates, ObjectCountsNeedTheLeastFormOfTheirClass)
   EXPECT_THROW(demarshal_vector(short_by_one.in, vehicles, 41), std::underflow_error);
 }
 
+// Records read one at a time keep only whole elements: the first that cannot be
+// read ends the reading, where the in-place readers keep default or half-read ones.
+TEST(MarshalTemplates, AppendedAndAssignedKeepOnlyWholeElements)
+{
+  const std::string invalid = "Invalid ACE_Message_Block contents";
+  std::vector<unsigned> v{9, 9, 9};
+  InputBytes cut(hex("03000000 07000000 0800"));
+  EXPECT_EQ(error_of([&] { demarshal_appended(cut.in, v, 50); }), invalid);
+  EXPECT_EQ(v, std::vector<unsigned>{7});
+
+  std::map<std::string, unsigned> m{{"old", 1}};
+  InputBytes repeated(hex("03000000 01000000 61 000000 01000000 01000000 62 000000 02000000 01000000 61 000000 03000000"));
+  demarshal_assigned(repeated.in, m, 50);
+  EXPECT_EQ(m, (std::map<std::string, unsigned>{{"a", 3}, {"b", 2}}));
+  InputBytes without_value(hex("02000000 01000000 61 000000 01000000 01000000 62 000000"));
+  EXPECT_EQ(error_of([&] { demarshal_assigned(without_value.in, m, 50); }), invalid);
+  EXPECT_EQ(m, (std::map<std::string, unsigned>{{"a", 1}}));
+
+  // The count must come from the stream and be backed by it.
+  for (const char* bytes : {"", "0100", "01040000 00000000"}) {
+    InputBytes data(hex(bytes));
+    EXPECT_EQ(error_of([&] { demarshal_appended(data.in, v, 50); }), invalid) << bytes;
+    EXPECT_EQ(v, std::vector<unsigned>{7}) << bytes;
+  }
+  InputBytes over_limit(hex("01000001"));
+  EXPECT_EQ(error_of([&] { demarshal_assigned(over_limit.in, m, 50); }), "Demarshalled length exceeds limit");
+}
+
 } // namespace

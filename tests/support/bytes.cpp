@@ -55,3 +55,11 @@ std::string framed_of(const KDR_Object& object, size_t shift)
   object.marshal_with_length(out);
   return cdr_bytes(out).substr(shift);
 }
+
+size_t read_shifted(const KDR_Object& object, KDR_Object& back, size_t shift, unsigned version)
+{
+  InputBytes data(std::string(shift, '\0') + body_of(object, shift));
+  data.in.skip_bytes(shift);
+  back.demarshal(data.in, version, false);
+  return data.in.length();
+}

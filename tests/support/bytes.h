@@ -42,4 +42,8 @@ T read_body(const std::string& bytes, unsigned version, T object = T())
 // checked at every offset from the stream start.
 void write_shift(ACE_OutputCDR& out, size_t shift);
 
+// Reads into `back` the body of `object` written after `shift` octets, from where
+// it starts; returns how many bytes stay unread.
+size_t read_shifted(const KDR_Object& object, KDR_Object& back, size_t shift, unsigned version = 50);
+
 #endif

@@ -103,6 +103,19 @@ TEST(Timestamp, Difference)
   EXPECT_EQ(a.microseconds(), 999900);
 }
 
+TEST(Timestamp, Sum)
+{
+  Timestamp a(10, 900000);
+  EXPECT_EQ(&(a += Timestamp(1, 200000)), &a);
+  EXPECT_EQ(a.seconds(), 12);
+  EXPECT_EQ(a.microseconds(), 100000);
+  // Operands outside the normal range come out normalised.
+  a = Timestamp(5, 1500000);
+  a += Timestamp(0, -2000000);
+  EXPECT_EQ(a.seconds(), 4);
+  EXPECT_EQ(a.microseconds(), 500000);
+}
+
 TEST(Timestamp, CdrFormIsNormalisedPair)
 {
   ACE_OutputCDR out = kdr_output_cdr();
