@@ -30,6 +30,7 @@ bool KDR_ACQ_Analogue_Data::marshal(ACE_OutputCDR& out) const
 bool KDR_ACQ_Analogue_Data::demarshal(ACE_InputCDR& in, const unsigned& version, const bool&)
 {
   clear();
+  // Kept only once accepted: a refused count leaves no samples and a count of 0.
   unsigned count = 0;
   demarshal_item(in, count, version);
   if (count > max_sample_count)

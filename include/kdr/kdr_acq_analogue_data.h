@@ -35,8 +35,8 @@ public:
   // unstored words keep their values.
   void clear();
 
-  // Always the number of samples: the form writes the samples without a count of
-  // their own, so the count written is that of samples_.
+  // The number of samples once constructed or read. The samples are written without
+  // a count of their own, so the count written is always that of samples_.
   unsigned sample_count_ = 0;
   std::vector<float> samples_;
   Intervals<unsigned int> intervals_;

@@ -5,8 +5,7 @@
 #include <ace/CDR_Base.h>
 #include <ace/Time_Value.h>
 
-#include <cstdint>
-#include <limits>
+#include <algorithm>
 #include <stdexcept>
 
 KDR_ACQ_Data::KDR_ACQ_Data()
@@ -30,17 +29,11 @@ Timestamp KDR_ACQ_Data::timestamp(const size_t& index, const bool& nearest) cons
     throw std::out_of_range("Timestamp KDR_ACQ_Data::timestamp(const size_t&)");
   const ACE_CDR::ULong i = static_cast<ACE_CDR::ULong>(index);
   if (nearest) {
-    // Ascending indices: on a tie the lower index stays.
-    auto best = sample_times_.begin();
-    uint64_t best_distance = std::numeric_limits<uint64_t>::max();
-    for (auto it = sample_times_.begin(); it != sample_times_.end(); ++it) {
-      const ACE_CDR::ULong distance = it->first > i ? it->first - i : i - it->first;
-      if (distance < best_distance) {
-        best = it;
-        best_distance = distance;
-      }
-    }
-    return best->second.first;
+    const auto distance = [i](const Sample_Times::value_type& a) { return a.first > i ? a.first - i : i - a.first; };
+    // The first of equally near anchors, so on a tie the lower index.
+    return std::min_element(sample_times_.begin(), sample_times_.end(),
+                            [&](const auto& a, const auto& b) { return distance(a) < distance(b); })
+      ->second.first;
   }
   const ACE_CDR::ULong k0 = sample_times_.begin()->first;
   Timestamp t = sample_times_.begin()->second.first;

@@ -14,7 +14,7 @@
 // One range. The two-value constructor never leaves the upper bound below the lower
 // one; a range read from a stream keeps its bounds as stored.
 template <class T>
-class Intrvl
+class Intrvl final
 {
 public:
   Intrvl() = default;
