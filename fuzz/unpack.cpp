@@ -5,7 +5,6 @@
 //
 // The object unpacked must then write itself in a form that reads back, copy itself
 // and give its name and, where it has them, its text lines.
-#include "kdr/kdr_acq_data.h"
 #include "kdr/kdr_il.h"
 #include "kdr/kdr_interpolating_vector.h"
 #include "kdr/kdr_marshal_demarshal.h"
@@ -90,9 +89,16 @@ void use(const KDR_Object& object)
   object.name();
   // What was read writes itself in a form that reads back. (Not always to the same
   // bytes: times are written ACE-normalised and keyed by their milliseconds.) An
-  // acquisition block without time anchors has no time to be packed with.
-  const auto* block = dynamic_cast<const KDR_ACQ_Data*>(&object);
-  if (block == nullptr || !block->sample_times().empty()) {
+  // acquisition block without time anchors, or an event holding one, has no time
+  // to be packed with.
+  bool has_time = true;
+  try {
+    object.timestamp();
+  }
+  catch (const std::out_of_range&) {
+    has_time = false;
+  }
+  if (has_time) {
     const KDR_Packed_Object again(object, false);
     const std::unique_ptr<KDR_Object> read_back(kdr_object::factory(object.type_tag()));
     read_back->unpack(again, false);

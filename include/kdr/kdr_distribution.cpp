@@ -34,7 +34,7 @@ bool KDR_Distribution::demarshal(ACE_InputCDR& in, const unsigned& version, cons
 {
   if (version < 12)
     throw std::invalid_argument("KDR_Distribution::demarshal()");
-  demarshal_map(in, histogram, version);
+  demarshal_assigned(in, histogram, version);
   // Version 12 wrote one more word after the bins, which nothing uses.
   if (version < 13) {
     unsigned dropped = 0;
@@ -71,7 +71,7 @@ bool KDR_Distributions::marshal(ACE_OutputCDR& out) const
 
 bool KDR_Distributions::demarshal(ACE_InputCDR& in, const unsigned& version, const bool&)
 {
-  demarshal_map(in, distributions, version);
+  demarshal_assigned(in, distributions, version);
   if (version > 8)
     demarshal_string(in, file_name);
   return in.good_bit();

@@ -214,7 +214,7 @@ void demarshal_multiset(ACE_InputCDR& in, std::multiset<T>& s, const unsigned& v
 template <class K, class V>
 bool marshal_map(ACE_OutputCDR& out, const std::map<K, V>& m);
 template <class K, class V>
-void demarshal_map(ACE_InputCDR& in, std::map<K, V>& m, const unsigned& version, bool require_good = false);
+bool demarshal_map(ACE_InputCDR& in, std::map<K, V>& m, const unsigned& version, bool require_good = false);
 
 // Containers and pairs as elements of other containers and pairs.
 template <class A, class B>
@@ -332,21 +332,22 @@ bool marshal_set(ACE_OutputCDR& out, const std::set<T>& s)
 // elements equal to one it holds. Only a set tests the stream after its count.
 // Insertion stops at the first element the stream cannot supply, so that no
 // element is made up of values that were never read. A vector read this way is
-// emptied and appended to.
+// emptied and appended to. Returns whether every element announced was read.
 template <class Set>
-void demarshal_inserted(ACE_InputCDR& in, Set& s, bool require_good, const unsigned& version)
+bool demarshal_inserted(ACE_InputCDR& in, Set& s, bool require_good, const unsigned& version)
 {
   using T = typename Set::value_type;
   ACE_CDR::ULong count = 0;
   if (!demarshal_count<T>(in, count, require_good, version))
-    return;
+    return false;
   s.clear();
   for (ACE_CDR::ULong i = 0; i < count; ++i) {
     T element{};
     if (!demarshal_item(in, element, version))
-      return;
+      return false;
     s.insert(s.end(), std::move(element));
   }
+  return true;
 }
 
 template <class T>
@@ -373,23 +374,30 @@ bool marshal_map(ACE_OutputCDR& out, const std::map<K, V>& m)
   return marshal_elements(out, m);
 }
 
-// A key read twice keeps the value read last. A count the stream cannot supply
-// leaves the map unchanged, or with `require_good` raises "Invalid
-// ACE_Message_Block contents".
+// A key read twice keeps the value read last. Without `require_good` a count the
+// stream cannot supply leaves the map unchanged, and every entry announced is
+// stored, as the stream hands it out. With `require_good` such a count raises
+// "Invalid ACE_Message_Block contents" and reading stops at the first entry the
+// stream cannot supply whole. Returns whether every entry announced was read.
 template <class K, class V>
-void demarshal_map(ACE_InputCDR& in, std::map<K, V>& m, const unsigned& version, bool require_good)
+bool demarshal_map(ACE_InputCDR& in, std::map<K, V>& m, const unsigned& version, bool require_good)
 {
   ACE_CDR::ULong count = 0;
   if (!demarshal_count<std::pair<K, V>>(in, count, require_good, version))
-    return;
+    return false;
   m.clear();
+  bool complete = true;
   for (ACE_CDR::ULong i = 0; i < count; ++i) {
     K key{};
     V value{};
-    demarshal_item(in, key, version);
-    demarshal_item(in, value, version);
+    const bool key_read = demarshal_item(in, key, version);
+    const bool value_read = demarshal_item(in, value, version);
+    complete = complete && key_read && value_read;
+    if (require_good && !complete)
+      return false;
     m[key] = value;
   }
+  return complete;
 }
 
 // Records read one at a time into fresh objects and then stored. The count must
@@ -413,36 +421,26 @@ void demarshal_each(ACE_CDR::ULong count, Read read_element)
       throw_invalid_block_contents();
 }
 
+// Strict forms for records read from a stream that must supply them whole: the
+// count must be readable (the stream good after it), and an element that cannot
+// be read whole ends the reading with "Invalid ACE_Message_Block contents", so
+// that no default or half-read element is kept.
+
 // Empties `v`, then appends each element read.
 template <class T>
 void demarshal_appended(ACE_InputCDR& in, std::vector<T>& v, const unsigned& version)
 {
-  const ACE_CDR::ULong count = demarshal_required_count<T>(in, version);
-  v.clear();
-  demarshal_each(count, [&] {
-    T element{};
-    if (!demarshal_item(in, element, version) || !in.good_bit())
-      return false;
-    v.push_back(std::move(element));
-    return true;
-  });
+  if (!demarshal_inserted(in, v, true, version))
+    throw_invalid_block_contents();
 }
 
-// Empties `m`, then assigns each value read to the entry of its key (made from a
-// default value when absent); a key read twice keeps the value read last.
+// Empties `m`, then assigns each value read to the entry of its key; a key read
+// twice keeps the value read last.
 template <class K, class V>
 void demarshal_assigned(ACE_InputCDR& in, std::map<K, V>& m, const unsigned& version)
 {
-  const ACE_CDR::ULong count = demarshal_required_count<std::pair<K, V>>(in, version);
-  m.clear();
-  demarshal_each(count, [&] {
-    K key{};
-    V value{};
-    if (!demarshal_item(in, key, version) || !demarshal_item(in, value, version) || !in.good_bit())
-      return false;
-    m[key] = value;
-    return true;
-  });
+  if (!demarshal_map(in, m, version, true))
+    throw_invalid_block_contents();
 }
 
 #endif

@@ -14,6 +14,6 @@ bool KDR_Speed::marshal(ACE_OutputCDR& out) const
 
 bool KDR_Speed::demarshal(ACE_InputCDR& in, const unsigned& version, const bool&)
 {
-  demarshal_map(in, entries_, version);
+  demarshal_assigned(in, entries_, version);
   return in.good_bit();
 }

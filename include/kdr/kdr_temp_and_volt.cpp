@@ -14,6 +14,6 @@ bool KDR_Temp_And_Volt::marshal(ACE_OutputCDR& out) const
 
 bool KDR_Temp_And_Volt::demarshal(ACE_InputCDR& in, const unsigned& version, const bool&)
 {
-  demarshal_map(in, readings_, version);
+  demarshal_assigned(in, readings_, version);
   return in.good_bit();
 }

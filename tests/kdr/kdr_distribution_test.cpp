@@ -122,6 +122,14 @@ TEST(KdrDistributions, RepeatedKeyAndDamagedCounts)
             "Invalid ACE_Message_Block contents, not at the marker");
   EXPECT_EQ(set.distributions.size(), 1u);
   EXPECT_EQ(read_into(set, hex("01000001"), 50), "Demarshalled length exceeds limit");
+  // Streams that end early: no count at all is refused before the set changes; a
+  // distribution cut short ends the read and is not kept.
+  InputBytes no_count(hex("0100"));
+  EXPECT_EQ(error_of([&] { set.demarshal(no_count.in, 50, false); }), "Invalid ACE_Message_Block contents");
+  EXPECT_EQ(set.distributions.size(), 1u);
+  InputBytes cut(hex("01000000 05000000 0c000000 01000000"));
+  EXPECT_EQ(error_of([&] { set.demarshal(cut.in, 50, false); }), "Invalid ACE_Message_Block contents");
+  EXPECT_TRUE(set.distributions.empty());
   EXPECT_EQ(read_into(set, hex("01040000") + std::string(1025 * 12, '\0') + hex("00000000"), 50), "no exception");
   EXPECT_EQ(set.distributions.size(), 1u) << "every entry had the key 0";
 }

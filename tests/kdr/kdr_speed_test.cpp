@@ -66,6 +66,11 @@ TEST(KdrSpeed, RefusedCounts)
     {"entry count at the limit in eight bytes", "00000001 00000000", "Invalid ACE_Message_Block contents", before},
     {"collection count above the limit", "02000000 03000000 00000040 00000000 04000000 00000040 01000001",
      "Demarshalled length exceeds limit", {{3, {2.0f, {}}}}},
+    {"no entry count", "0100", "Invalid ACE_Message_Block contents", before},
+    // The entry cut short is not stored with made-up values.
+    {"collection count missing", "02000000 03000000 00000040 00000000 04000000 00000040",
+     "Invalid ACE_Message_Block contents", {{3, {2.0f, {}}}}},
+    {"collection cut short", "01000000 03000000 00000040 02000000 0000803f", "Invalid ACE_Message_Block contents", {}},
   };
   for (const auto& row : rows) {
     KDR_Speed speed;

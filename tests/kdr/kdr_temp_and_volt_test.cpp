@@ -67,6 +67,12 @@ TEST(KdrTempAndVolt, RefusedCountsKeepThePreviousReadings)
   tv.readings_ = {{"T", 1}};
   EXPECT_EQ(read_into(tv, hex("00000001 00000000")), "Invalid ACE_Message_Block contents");
   EXPECT_EQ(tv.readings_, (Readings{{"T", 1}}));
+  // No count at all: refused before the readings change.
+  EXPECT_EQ(read_into(tv, hex("01")), "Invalid ACE_Message_Block contents");
+  EXPECT_EQ(tv.readings_, (Readings{{"T", 1}}));
+  // A reading cut short ends the read; only whole readings are kept.
+  EXPECT_EQ(read_into(tv, hex("02000000 01000000 55 000000 00004041 02000000 5431")), "Invalid ACE_Message_Block contents");
+  EXPECT_EQ(tv.readings_, (Readings{{"U", 12}}));
 }
 
 TEST(KdrTempAndVolt, CopiesAndAssignment)
