@@ -1,5 +1,6 @@
 #include "kdr/kdr_packed_object.h"
 
+#include "kdr/kdr_inflate.h"
 #include "kdr/kdr_marshal_demarshal.h"
 #include "kdr/kdr_object.h"
 #include "utils/convert.h"
@@ -108,8 +109,8 @@ void KDR_Object::unpack_payload(const KDR_Packed_Object& packed, KDR_Packed_Obje
     // new[] storage is aligned beyond 8, so the payload starts at the buffer's start.
     inflated.reset(new char[buflen]);
     uLongf length = buflen;
-    const int result = uncompress(reinterpret_cast<Bytef*>(inflated.get()), &length,
-                                  reinterpret_cast<const Bytef*>(payload), packed.zbuflen());
+    const int result = kdr_uncompress(reinterpret_cast<Bytef*>(inflated.get()), &length,
+                                      reinterpret_cast<const Bytef*>(payload), packed.zbuflen());
     if (result != Z_OK)
       throw std::runtime_error(unpack_signature + Convert::zlib_error_name(result));
     if (length != buflen)

@@ -1,0 +1,127 @@
+#include "kdr/kdr_inflate.h"
+
+#include "support/stored_file.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome
+{
+  int code;
+  uLongf length;
+  std::string output;  // the first `length` bytes written
+
+  bool operator==(const Outcome& o) const { return code == o.code && length == o.length && output == o.output; }
+};
+
+template <typename Inflate>
+Outcome run(Inflate inflate, const std::string& stream, size_t room)
+{
+  std::vector<Bytef> out(room + 1, 0xA5);
+  uLongf length = room;
+  const int code = inflate(out.data(), &length, reinterpret_cast<const Bytef*>(stream.data()), stream.size());
+  return {code, length, std::string(out.begin(), out.begin() + static_cast<long>(std::min<uLongf>(length, room)))};
+}
+
+// zlib's uncompress is the reference for every outcome: code, length and bytes.
+void expect_as_uncompress(const std::string& what, const std::string& stream, size_t room)
+{
+  const Outcome expected = run(uncompress, stream, room);
+  const Outcome got = run(kdr_uncompress, stream, room);
+  EXPECT_TRUE(got == expected) << what << ": room " << room << ", code " << got.code << " (zlib " << expected.code
+                               << "), length " << got.length << " (zlib " << expected.length << ")";
+}
+
+std::string random_bytes(size_t n, unsigned seed, unsigned range = 256)
+{
+  std::mt19937 generator(seed);
+  std::string s(n, '\0');
+  for (char& c : s)
+    c = static_cast<char>(generator() % range);
+  return s;
+}
+
+std::string deflated(const std::string& bytes, int level, const std::string& dictionary = std::string())
+{
+  z_stream z{};
+  deflateInit(&z, level);
+  if (!dictionary.empty())
+    deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(dictionary.data()), static_cast<uInt>(dictionary.size()));
+  std::string out(deflateBound(&z, bytes.size()), '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+  z.avail_in = static_cast<uInt>(bytes.size());
+  z.next_out = reinterpret_cast<Bytef*>(&out[0]);
+  z.avail_out = static_cast<uInt>(out.size());
+  deflate(&z, Z_FINISH);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return out;
+}
+
+// The positions of a stream to damage: all of a short one, the ends and a sample of a long one.
+std::vector<size_t> positions(size_t size)
+{
+  std::vector<size_t> p;
+  for (size_t i = 0; i < size; i += (i < 64 || i + 64 >= size) ? 1 : 997)
+    p.push_back(i);
+  return p;
+}
+
+TEST(KdrInflate, SameOutcomeAsUncompress)
+{
+  const std::string images = random_bytes(200000, 1);  // stored blocks, and sums over many Adler-32 runs
+  const std::string text = random_bytes(20000, 2, 16);  // Huffman-coded blocks
+  const struct
+  {
+    const char* what;
+    std::string data;
+    std::string stream;
+  } rows[] = {
+    {"stored blocks", images, deflated(images, 0)},
+    {"default level", images, zlib_compress(images)},
+    {"Huffman-coded", text, deflated(text, 9)},
+    {"fixed codes", "abcabcabcabc", zlib_compress("abcabcabcabc")},
+    {"one byte", "a", zlib_compress("a")},
+    {"empty", "", zlib_compress("")},
+    {"preset dictionary", text.substr(0, 500), deflated(text.substr(0, 500), 6, text.substr(500, 300))},
+  };
+  for (const auto& row : rows) {
+    const size_t n = row.data.size();
+    // The right room, too little, too much, none and one byte.
+    for (size_t room : {n, n + 1, n + 1000, n - (n > 0), size_t{0}, size_t{1}})
+      expect_as_uncompress(row.what, row.stream, room);
+    expect_as_uncompress(std::string(row.what) + ", trailing bytes", row.stream + "xyz", n);
+    for (size_t i : positions(row.stream.size())) {
+      expect_as_uncompress(std::string(row.what) + ", cut at " + std::to_string(i), row.stream.substr(0, i), n);
+      for (char flip : {'\x01', '\x80', '\xff'}) {
+        std::string damaged = row.stream;
+        damaged[i] = static_cast<char>(damaged[i] ^ flip);
+        expect_as_uncompress(std::string(row.what) + ", byte " + std::to_string(i) + " changed", damaged, n);
+      }
+    }
+  }
+  for (const std::string& garbage : {std::string(), std::string("abcd"), std::string("\x78"), std::string("\x78\x9c")})
+    for (size_t room : {0, 1, 100})
+      expect_as_uncompress("not a stream", garbage, room);
+}
+
+TEST(KdrInflate, DamagedChecksumIsADataError)
+{
+  const std::string data = random_bytes(70000, 3);
+  std::string stream = deflated(data, 0);
+  stream.back() = static_cast<char>(stream.back() ^ 1);
+  std::string out(data.size(), '\0');
+  uLongf length = out.size();
+  EXPECT_EQ(kdr_uncompress(reinterpret_cast<Bytef*>(&out[0]), &length, reinterpret_cast<const Bytef*>(stream.data()),
+                           stream.size()),
+            Z_DATA_ERROR);
+  EXPECT_EQ(length, data.size());
+  EXPECT_EQ(out, data);
+}
+
+} // namespace
