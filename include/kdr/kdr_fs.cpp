@@ -5,6 +5,7 @@
 #include "utils/parseline.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,6 +62,18 @@ public:
     return true;
   }
 
+  // The whole file mapped read-only, unmapped when the last holder lets go; null
+  // when it cannot be mapped.
+  std::shared_ptr<const char> map() const
+  {
+    void* p = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd_, 0);
+    if (p == MAP_FAILED)
+      return nullptr;
+    const size_t size = size_;
+    return std::shared_ptr<const char>(static_cast<const char*>(p),
+                                       [size](const char* q) { ::munmap(const_cast<char*>(q), size); });
+  }
+
 private:
   int fd_;
   size_t size_ = 0;
@@ -73,6 +86,11 @@ std::unique_ptr<Input_File> open_or_flat(const KDR_FS& fs, const std::string& pa
   if (!file->is_open())
     file = std::make_unique<Input_File>(fs.flat_path(path));
   return file;
+}
+
+file_error unreadable(const std::string& located)
+{
+  return file_error("KDR_FS::read_packed_object(): cannot read file '" + located + "'");
 }
 
 struct Block_Release
@@ -159,15 +177,14 @@ ACE_Message_Block* KDR_FS::read_packed_object(const std::string& name, const boo
 {
   const std::string located = located_name(name);
   const std::unique_ptr<Input_File> file = open_or_flat(*this, full_path(located));
-  const file_error unreadable("KDR_FS::read_packed_object(): cannot read file '" + located + "'");
   if (!file->is_open())
-    throw unreadable;
+    throw unreadable(located);
   if (file->size() == 0)
     return nullptr;
   std::unique_ptr<ACE_Message_Block, Block_Release> block(new ACE_Message_Block(file->size()));
   // Never hand out a block holding bytes that were not read from the file.
   if (!file->read(block->wr_ptr(), file->size()))
-    throw unreadable;
+    throw unreadable(located);
   block->wr_ptr(file->size());
   return block.release();
 }
@@ -181,10 +198,24 @@ KDR_Packed_Object KDR_FS::read_packed_object(const std::string& name) const
     object->assign_name(p);
     return KDR_Packed_Object(*object, false);
   }
-  const std::unique_ptr<ACE_Message_Block, Block_Release> block(read_packed_object(p, false));
-  if (!block || block->length() == 0)
+  // A stored file is mapped rather than read into fresh memory, and its payload is
+  // used in place; a file that cannot be mapped is read as a block.
+  const std::string located = located_name(p);
+  const std::unique_ptr<Input_File> file = open_or_flat(*this, full_path(located));
+  if (!file->is_open())
+    throw unreadable(located);
+  if (file->size() == 0)
     throw std::underflow_error(p);
-  KDR_Packed_Object result(block.get());
+  KDR_Packed_Object result;
+  if (const std::shared_ptr<const char> mapped = file->map()) {
+    result = KDR_Packed_Object(mapped, file->size());
+  }
+  else {
+    const std::unique_ptr<ACE_Message_Block, Block_Release> block(read_packed_object(p, false));
+    if (!block || block->length() == 0)
+      throw std::underflow_error(p);
+    result = KDR_Packed_Object(block.get());
+  }
   result.set_name(p);
   return result;
 }

@@ -7,6 +7,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -35,6 +36,55 @@ bool is_aligned(const char* p)
 
 } // namespace
 
+KDR_Packed_Object::Bytes& KDR_Packed_Object::Bytes::operator=(const Bytes& other)
+{
+  if (this != &other)
+    assign(other.begin(), other.end());
+  return *this;
+}
+
+void KDR_Packed_Object::Bytes::assign(const char* first, const char* last)
+{
+  assign(std::vector<char>(first, last));
+}
+
+void KDR_Packed_Object::Bytes::assign(std::vector<char>&& bytes)
+{
+  release();
+  own_ = std::move(bytes);
+}
+
+void KDR_Packed_Object::Bytes::share(const std::shared_ptr<const char>& file, const char* first, size_t size)
+{
+  release();
+  file_ = file;
+  in_file_ = first;
+  in_file_size_ = size;
+}
+
+void KDR_Packed_Object::Bytes::release()
+{
+  std::vector<char>().swap(own_);
+  file_.reset();
+  in_file_ = nullptr;
+  in_file_size_ = 0;
+}
+
+bool operator==(const KDR_Packed_Object::Bytes& a, const KDR_Packed_Object::Bytes& b)
+{
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+bool operator==(const KDR_Packed_Object::Bytes& a, const std::vector<char>& b)
+{
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+bool operator!=(const KDR_Packed_Object::Bytes& a, const KDR_Packed_Object::Bytes& b)
+{
+  return !(a == b);
+}
+
 KDR_Packed_Object::KDR_Packed_Object(const KDR_Object& object, const bool& compress)
 {
   pack(object, compress);
@@ -43,6 +93,11 @@ KDR_Packed_Object::KDR_Packed_Object(const KDR_Object& object, const bool& compr
 KDR_Packed_Object::KDR_Packed_Object(ACE_Message_Block* block)
 {
   read_block(block);
+}
+
+KDR_Packed_Object::KDR_Packed_Object(const std::shared_ptr<const char>& file, size_t size)
+{
+  read_stored(file.get(), size, file);
 }
 
 void KDR_Packed_Object::pack(const KDR_Object& object, const bool& compress)
@@ -58,14 +113,14 @@ void KDR_Packed_Object::pack(const KDR_Object& object, const bool& compress)
   marshal_time_value(out, object.timestamp().time_value());
   object.marshal_with_length(out);
   const std::string payload = cdr_bytes(out);
-  data_.assign(payload.begin(), payload.end());
+  data_.assign(payload.data(), payload.data() + payload.size());
   buflen_ = static_cast<unsigned>(data_.size());
   zbuflen_ = 0;
   if (compress) {
     std::vector<char> compressed;
     zbuflen_ = compress_buf(compressed);
     compressed.resize(zbuflen_);
-    data_.swap(compressed);
+    data_.assign(std::move(compressed));
   }
 }
 
@@ -83,7 +138,7 @@ unsigned KDR_Packed_Object::compress_buf(std::vector<char>& out) const
 
 void KDR_Packed_Object::drop_payload()
 {
-  std::vector<char>().swap(data_);
+  data_.release();
   zbuflen_ = 0;
   buflen_ = 0;
 }
@@ -119,7 +174,15 @@ void KDR_Object::unpack_payload(const KDR_Packed_Object& packed, KDR_Packed_Obje
     if (drop_payload != nullptr)
       drop_payload->drop_payload();
   }
-  // A raw payload is read where it lies: the packed object's buffer is aligned.
+  else if (!is_aligned(payload)) {
+    // A raw payload is read where it lies when that is 8-aligned, as a buffer of the
+    // packed object's own is; inside a stored file it may start 4 bytes off.
+    inflated.reset(new char[buflen]);
+    std::copy(payload, payload + buflen, inflated.get());
+    payload = inflated.get();
+    if (drop_payload != nullptr)
+      drop_payload->drop_payload();
+  }
   ACE_InputCDR in = kdr_input_cdr(payload, buflen);
   ACE_CDR::Long seconds = 0;
   ACE_CDR::Long microseconds = 0;
@@ -132,12 +195,17 @@ void KDR_Object::unpack_payload(const KDR_Packed_Object& packed, KDR_Packed_Obje
 
 void KDR_Packed_Object::read_block(const ACE_Message_Block* block)
 {
-  if (block == nullptr || block->length() < 32)
+  if (block == nullptr)
     throw std::underflow_error("Zero length ACE_Message_Block");
-  const size_t size = block->length();
-  // The reader aligns by address: a block that does not start 8-aligned is copied.
+  read_stored(block->rd_ptr(), block->length(), nullptr);
+}
+
+void KDR_Packed_Object::read_stored(const char* bytes, size_t size, const std::shared_ptr<const char>& file)
+{
+  if (size < 32)
+    throw std::underflow_error("Zero length ACE_Message_Block");
+  // The reader aligns by address: bytes that do not start 8-aligned are copied.
   std::vector<char> copy;
-  const char* bytes = block->rd_ptr();
   if (!is_aligned(bytes)) {
     copy.assign(bytes, bytes + size);
     bytes = copy.data();
@@ -168,9 +236,12 @@ void KDR_Packed_Object::read_block(const ACE_Message_Block* block)
     check_block(buflen_ <= size && buflen_ <= max_stored_buffer,
                 "Invalid ACE_Message_Block contents: buflen too large");
   const ACE_CDR::ULong length = zbuflen_ != 0 ? zbuflen_ : buflen_;
-  data_.clear();
+  data_.release();
   check_block(demarshal_available(in, length));
-  data_.assign(in.rd_ptr(), in.rd_ptr() + length);
+  if (file && copy.empty())
+    data_.share(file, in.rd_ptr(), length);
+  else
+    data_.assign(in.rd_ptr(), in.rd_ptr() + length);
   in.skip_bytes(length);
   // The lines are optional: a file that ends after the data, or whose lines are
   // damaged, is read without them.
@@ -191,7 +262,7 @@ bool KDR_Packed_Object::demarshal(ACE_InputCDR& in, const unsigned&)
   in.read_ulong(zbuflen_);
   in.read_ulong(buflen_);
   const ACE_CDR::ULong length = zbuflen_ != 0 ? zbuflen_ : buflen_;
-  data_.clear();
+  data_.release();
   // Allocate only what the stream can back: a damaged length fails the stream.
   if (!demarshal_available(in, length))
     return false;
