@@ -6,6 +6,9 @@
 
 namespace {
 
+// The input is handed to inflate this much at a time when the caller follows its progress.
+constexpr uInt followed_input = 4u << 20;
+
 // The stream's Adler-32 trailer: the four bytes before the first byte that inflate
 // left unread, most significant first.
 uint32_t trailer_before(const Bytef* next_in)
@@ -16,10 +19,13 @@ uint32_t trailer_before(const Bytef* next_in)
 
 } // namespace
 
-int kdr_uncompress(Bytef* dest, uLongf* dest_len, const Bytef* source, uLong source_len)
+int kdr_uncompress(Bytef* dest, uLongf* dest_len, const Bytef* source, uLong source_len,
+                   const std::function<void(const Bytef* upto)>& consumed)
 {
   // The steps and the mapping of results are uncompress's; only the checksum moves.
-  const uInt max = static_cast<uInt>(-1);
+  // Handing the input over in parts changes none of them: inflate takes a stream
+  // in any pieces.
+  const uInt max = consumed ? followed_input : static_cast<uInt>(-1);
   uLong len = source_len;
   uLong left;
   Bytef buf[1];  // shows a stream that has output when no room is given
@@ -47,6 +53,9 @@ int kdr_uncompress(Bytef* dest, uLongf* dest_len, const Bytef* source, uLong sou
       left -= stream.avail_out;
     }
     if (stream.avail_in == 0) {
+      // All input so far is read, but for a trailer that may have begun in it.
+      if (consumed && stream.next_in - source > 4)
+        consumed(stream.next_in - 4);
       stream.avail_in = len > uLong{max} ? max : static_cast<uInt>(len);
       len -= stream.avail_in;
     }

@@ -7,8 +7,12 @@
 
 #include <zlib.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -32,6 +36,47 @@ void check_block(bool ok, const char* what = "Invalid ACE_Message_Block contents
 bool is_aligned(const char* p)
 {
   return reinterpret_cast<uintptr_t>(p) % ACE_CDR::MAX_ALIGNMENT == 0;
+}
+
+// Large payloads get working buffers that are given back to the system while they
+// are read, in units of this size.
+constexpr size_t release_unit = size_t{2} << 20;
+constexpr size_t large_payload = 2 * release_unit;
+
+// Marks the block of a stream over a large working buffer: release_read_payload may
+// give back what lies behind its reader.
+constexpr ACE_Message_Block::Message_Flags releasable = ACE_Message_Block::USER_FLAGS;
+
+struct Free
+{
+  void operator()(char* p) const { std::free(p); }
+};
+
+using Payload_Buffer = std::unique_ptr<char, Free>;
+
+// A working buffer for a payload, aligned beyond 8 as the CDR readers need; a large
+// one starts on a release unit.
+Payload_Buffer payload_buffer(size_t size)
+{
+  void* p = size < large_payload ? std::malloc(std::max<size_t>(size, 1))
+                                 : std::aligned_alloc(release_unit, (size + release_unit - 1) / release_unit * release_unit);
+  if (p == nullptr)
+    throw std::bad_alloc();
+  return Payload_Buffer(static_cast<char*>(p));
+}
+
+// Lets the pages of a mapped file go as inflate reads past them, so that the file and
+// the inflated payload are never held whole at once. The file is parsed by then; a
+// page touched again would come back from the file.
+std::function<void(const Bytef*)> release_mapped_input(const char* start)
+{
+  const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+  return [page, released = reinterpret_cast<uintptr_t>(start) / page * page](const Bytef* upto) mutable {
+    const uintptr_t to = reinterpret_cast<uintptr_t>(upto) / page * page;
+    if (to > released)
+      ::madvise(reinterpret_cast<void*>(released), to - released, MADV_DONTNEED);
+    released = std::max(released, to);
+  };
 }
 
 } // namespace
@@ -157,15 +202,15 @@ void KDR_Object::unpack_payload(const KDR_Packed_Object& packed, KDR_Packed_Obje
 {
   const size_t buflen = packed.buflen();
   const char* payload = packed.data().data();
-  std::unique_ptr<char[]> inflated;
+  Payload_Buffer inflated;
   if (packed.zbuflen() != 0) {
     if (buflen > uint64_t{packed.zbuflen()} * max_inflate_ratio)
       throw std::runtime_error(unpack_signature);
-    // new[] storage is aligned beyond 8, so the payload starts at the buffer's start.
-    inflated.reset(new char[buflen]);
+    inflated = payload_buffer(buflen);
     uLongf length = buflen;
     const int result = kdr_uncompress(reinterpret_cast<Bytef*>(inflated.get()), &length,
-                                      reinterpret_cast<const Bytef*>(payload), packed.zbuflen());
+                                      reinterpret_cast<const Bytef*>(payload), packed.zbuflen(),
+                                      packed.data().in_file() ? release_mapped_input(payload) : nullptr);
     if (result != Z_OK)
       throw std::runtime_error(unpack_signature + Convert::zlib_error_name(result));
     if (length != buflen)
@@ -177,13 +222,17 @@ void KDR_Object::unpack_payload(const KDR_Packed_Object& packed, KDR_Packed_Obje
   else if (!is_aligned(payload)) {
     // A raw payload is read where it lies when that is 8-aligned, as a buffer of the
     // packed object's own is; inside a stored file it may start 4 bytes off.
-    inflated.reset(new char[buflen]);
+    inflated = payload_buffer(buflen);
     std::copy(payload, payload + buflen, inflated.get());
     payload = inflated.get();
     if (drop_payload != nullptr)
       drop_payload->drop_payload();
   }
   ACE_InputCDR in = kdr_input_cdr(payload, buflen);
+  // The block is the stream's own; the mark tells release_read_payload that its bytes
+  // are this working buffer's, aligned on a release unit, and read front to back once.
+  if (inflated && buflen >= large_payload)
+    const_cast<ACE_Message_Block*>(in.start())->set_flags(releasable);
   ACE_CDR::Long seconds = 0;
   ACE_CDR::Long microseconds = 0;
   in.read_long(seconds) && in.read_long(microseconds);
@@ -191,6 +240,20 @@ void KDR_Object::unpack_payload(const KDR_Packed_Object& packed, KDR_Packed_Obje
   assign_name(packed.name());
   demarshal_with_length(in, packed.version(), flag);
   lines_ = packed.lines();
+}
+
+void release_read_payload(const ACE_InputCDR& in, const char* from)
+{
+  const ACE_Message_Block* block = in.start();
+  if (ACE_BIT_DISABLED(block->flags(), releasable))
+    return;
+  // Whole units from the one that holds `from` up to the reader: each is given back
+  // once, when the reader has passed its end.
+  const char* const base = block->base();
+  const size_t first = static_cast<size_t>(std::max(from, base) - base) / release_unit * release_unit;
+  const size_t end = static_cast<size_t>(block->rd_ptr() - base) / release_unit * release_unit;
+  if (end > first)
+    ::madvise(const_cast<char*>(base) + first, end - first, MADV_DONTNEED);
 }
 
 void KDR_Packed_Object::read_block(const ACE_Message_Block* block)

@@ -32,6 +32,8 @@ public:
     bool empty() const { return size() == 0; }
     const char* begin() const { return data(); }
     const char* end() const { return data() + size(); }
+    // Whether the bytes lie in a stored file's mapping rather than a buffer of their own.
+    bool in_file() const { return file_ != nullptr; }
     operator std::vector<char>() const { return std::vector<char>(begin(), end()); }
 
     void assign(const char* first, const char* last);
@@ -95,6 +97,12 @@ private:
   unsigned buflen_ = 0;
   std::vector<std::string> lines_;
 };
+
+// Lets memory go behind a stream that reads a large unpacked payload, so that a long
+// list is not held twice, as payload and as fields: the working buffer's whole pages
+// from `from`, where the reader was before its last element, up to where it is now
+// return to the system. A stream over any other bytes is left alone.
+void release_read_payload(const ACE_InputCDR& in, const char* from);
 
 bool operator==(const KDR_Packed_Object::Bytes& a, const KDR_Packed_Object::Bytes& b);
 bool operator==(const KDR_Packed_Object::Bytes& a, const std::vector<char>& b);

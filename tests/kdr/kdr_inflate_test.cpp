@@ -28,11 +28,28 @@ Outcome run(Inflate inflate, const std::string& stream, size_t room)
   return {code, length, std::string(out.begin(), out.begin() + static_cast<long>(std::min<uLongf>(length, room)))};
 }
 
-// zlib's uncompress is the reference for every outcome: code, length and bytes.
-void expect_as_uncompress(const std::string& what, const std::string& stream, size_t room)
+// zlib's uncompress is the reference for every outcome: code, length and bytes, also
+// when the caller follows the input that inflate has done with.
+void expect_as_uncompress(const std::string& what, const std::string& stream, size_t room, bool followed = false)
 {
   const Outcome expected = run(uncompress, stream, room);
-  const Outcome got = run(kdr_uncompress, stream, room);
+  const Bytef* const start = reinterpret_cast<const Bytef*>(stream.data());
+  const Bytef* last = start;
+  const Outcome got = run(
+    [&](Bytef* dest, uLongf* dest_len, const Bytef* source, uLong source_len) {
+      if (!followed)
+        return kdr_uncompress(dest, dest_len, source, source_len);
+      return kdr_uncompress(dest, dest_len, source, source_len, [&](const Bytef* upto) {
+        EXPECT_GT(upto, last);
+        last = upto;
+      });
+    },
+    stream, room);
+  // Nothing is reported beyond where the trailer may begin, and a long stream is followed.
+  EXPECT_LE(last - start, std::max<std::ptrdiff_t>(0, static_cast<std::ptrdiff_t>(stream.size()) - 4));
+  if (followed && stream.size() > (size_t{8} << 20)) {
+    EXPECT_GT(last, start) << what;
+  }
   EXPECT_TRUE(got == expected) << what << ": room " << room << ", code " << got.code << " (zlib " << expected.code
                                << "), length " << got.length << " (zlib " << expected.length << ")";
 }
@@ -108,6 +125,35 @@ TEST(KdrInflate, SameOutcomeAsUncompress)
   for (const std::string& garbage : {std::string(), std::string("abcd"), std::string("\x78"), std::string("\x78\x9c")})
     for (size_t room : {0, 1, 100})
       expect_as_uncompress("not a stream", garbage, room);
+}
+
+// Input that is followed is handed to inflate in parts, a few MiB at a time.
+TEST(KdrInflate, FollowedInputHasTheSameOutcomes)
+{
+  const std::string images = random_bytes(9 << 20, 4);
+  const std::string text = random_bytes(3 << 20, 5, 16);
+  const struct
+  {
+    const char* what;
+    std::string data;
+    std::string stream;
+  } rows[] = {
+    {"stored blocks", images, deflated(images, 0)},
+    {"Huffman-coded", text, deflated(text, 1)},
+  };
+  for (const auto& row : rows) {
+    const size_t n = row.data.size();
+    const size_t size = row.stream.size();
+    for (size_t room : {n, n - 1, n + 1})
+      expect_as_uncompress(row.what, row.stream, room, true);
+    for (size_t cut : {size - 1, size - 4, size - 5, size_t{4} << 20, (size_t{4} << 20) + 1})
+      expect_as_uncompress(std::string(row.what) + ", cut at " + std::to_string(cut), row.stream.substr(0, cut), n, true);
+    for (size_t at : {size - 1, size - 3, size / 2}) {
+      std::string damaged = row.stream;
+      damaged[at] = static_cast<char>(damaged[at] ^ 0x10);
+      expect_as_uncompress(std::string(row.what) + ", byte " + std::to_string(at) + " changed", damaged, n, true);
+    }
+  }
 }
 
 TEST(KdrInflate, DamagedChecksumIsADataError)
