@@ -58,8 +58,9 @@ using Payload_Buffer = std::unique_ptr<char, Free>;
 // one starts on a release unit.
 Payload_Buffer payload_buffer(size_t size)
 {
+  const size_t units = (size + release_unit - 1) / release_unit;
   void* p = size < large_payload ? std::malloc(std::max<size_t>(size, 1))
-                                 : std::aligned_alloc(release_unit, (size + release_unit - 1) / release_unit * release_unit);
+                                 : std::aligned_alloc(release_unit, units * release_unit);
   if (p == nullptr)
     throw std::bad_alloc();
   return Payload_Buffer(static_cast<char*>(p));

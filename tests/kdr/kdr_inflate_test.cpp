@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -45,9 +46,10 @@ void expect_as_uncompress(const std::string& what, const std::string& stream, si
       });
     },
     stream, room);
-  // Nothing is reported beyond where the trailer may begin, and a long stream is followed.
+  // Nothing is reported beyond where the trailer may begin, and a long stream read to
+  // its end is followed.
   EXPECT_LE(last - start, std::max<std::ptrdiff_t>(0, static_cast<std::ptrdiff_t>(stream.size()) - 4));
-  if (followed && stream.size() > (size_t{8} << 20)) {
+  if (followed && stream.size() > (size_t{8} << 20) && got.code == Z_OK) {
     EXPECT_GT(last, start) << what;
   }
   EXPECT_TRUE(got == expected) << what << ": room " << room << ", code " << got.code << " (zlib " << expected.code
@@ -89,16 +91,37 @@ std::vector<size_t> positions(size_t size)
   return p;
 }
 
+struct Stream
+{
+  const char* what;
+  std::string data;
+  std::string stream;
+};
+
+// The stream with the right room, too little, too much, none and one byte; with bytes
+// after it; cut short at each of the places; and with the byte at each place changed.
+void expect_damaged_as_uncompress(const Stream& s, const std::vector<size_t>& places, std::initializer_list<char> flips,
+                                  bool followed)
+{
+  const size_t n = s.data.size();
+  for (size_t room : {n, n + 1, n + 1000, n - (n > 0), size_t{0}, size_t{1}})
+    expect_as_uncompress(s.what, s.stream, room, followed);
+  expect_as_uncompress(std::string(s.what) + ", trailing bytes", s.stream + "xyz", n, followed);
+  for (size_t i : places) {
+    expect_as_uncompress(std::string(s.what) + ", cut at " + std::to_string(i), s.stream.substr(0, i), n, followed);
+    for (char flip : flips) {
+      std::string damaged = s.stream;
+      damaged[i] = static_cast<char>(damaged[i] ^ flip);
+      expect_as_uncompress(std::string(s.what) + ", byte " + std::to_string(i) + " changed", damaged, n, followed);
+    }
+  }
+}
+
 TEST(KdrInflate, SameOutcomeAsUncompress)
 {
   const std::string images = random_bytes(200000, 1);  // stored blocks, and sums over many Adler-32 runs
   const std::string text = random_bytes(20000, 2, 16);  // Huffman-coded blocks
-  const struct
-  {
-    const char* what;
-    std::string data;
-    std::string stream;
-  } rows[] = {
+  const Stream rows[] = {
     {"stored blocks", images, deflated(images, 0)},
     {"default level", images, zlib_compress(images)},
     {"Huffman-coded", text, deflated(text, 9)},
@@ -107,21 +130,8 @@ TEST(KdrInflate, SameOutcomeAsUncompress)
     {"empty", "", zlib_compress("")},
     {"preset dictionary", text.substr(0, 500), deflated(text.substr(0, 500), 6, text.substr(500, 300))},
   };
-  for (const auto& row : rows) {
-    const size_t n = row.data.size();
-    // The right room, too little, too much, none and one byte.
-    for (size_t room : {n, n + 1, n + 1000, n - (n > 0), size_t{0}, size_t{1}})
-      expect_as_uncompress(row.what, row.stream, room);
-    expect_as_uncompress(std::string(row.what) + ", trailing bytes", row.stream + "xyz", n);
-    for (size_t i : positions(row.stream.size())) {
-      expect_as_uncompress(std::string(row.what) + ", cut at " + std::to_string(i), row.stream.substr(0, i), n);
-      for (char flip : {'\x01', '\x80', '\xff'}) {
-        std::string damaged = row.stream;
-        damaged[i] = static_cast<char>(damaged[i] ^ flip);
-        expect_as_uncompress(std::string(row.what) + ", byte " + std::to_string(i) + " changed", damaged, n);
-      }
-    }
-  }
+  for (const Stream& row : rows)
+    expect_damaged_as_uncompress(row, positions(row.stream.size()), {'\x01', '\x80', '\xff'}, false);
   for (const std::string& garbage : {std::string(), std::string("abcd"), std::string("\x78"), std::string("\x78\x9c")})
     for (size_t room : {0, 1, 100})
       expect_as_uncompress("not a stream", garbage, room);
@@ -132,27 +142,14 @@ TEST(KdrInflate, FollowedInputHasTheSameOutcomes)
 {
   const std::string images = random_bytes(9 << 20, 4);
   const std::string text = random_bytes(3 << 20, 5, 16);
-  const struct
-  {
-    const char* what;
-    std::string data;
-    std::string stream;
-  } rows[] = {
+  const Stream rows[] = {
     {"stored blocks", images, deflated(images, 0)},
     {"Huffman-coded", text, deflated(text, 1)},
   };
-  for (const auto& row : rows) {
-    const size_t n = row.data.size();
+  for (const Stream& row : rows) {
     const size_t size = row.stream.size();
-    for (size_t room : {n, n - 1, n + 1})
-      expect_as_uncompress(row.what, row.stream, room, true);
-    for (size_t cut : {size - 1, size - 4, size - 5, size_t{4} << 20, (size_t{4} << 20) + 1})
-      expect_as_uncompress(std::string(row.what) + ", cut at " + std::to_string(cut), row.stream.substr(0, cut), n, true);
-    for (size_t at : {size - 1, size - 3, size / 2}) {
-      std::string damaged = row.stream;
-      damaged[at] = static_cast<char>(damaged[at] ^ 0x10);
-      expect_as_uncompress(std::string(row.what) + ", byte " + std::to_string(at) + " changed", damaged, n, true);
-    }
+    expect_damaged_as_uncompress(row, {size - 1, size - 3, size - 4, size - 5, size / 2, 4 << 20, (4 << 20) + 1},
+                                 {'\x10'}, true);
   }
 }
 

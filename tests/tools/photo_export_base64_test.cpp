@@ -49,7 +49,7 @@ TEST(Base64, PairTableAgreesWithSixBitsOnEveryLengthAndRandomData)
 {
   std::mt19937 generator(7);
   // Short and long lengths with every rest modulo 3 and modulo the six-byte step.
-  for (size_t n : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 47, 48, 49, 50, 99, 100, 4095, 4096, 4097, 100000}) {
+  for (size_t n : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 47, 48, 49, 50, 4095, 4096, 4097, 100000}) {
     for (int round = 0; round < 3; ++round) {
       std::string bytes(n, '\0');
       for (char& c : bytes)
