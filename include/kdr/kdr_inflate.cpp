@@ -2,12 +2,14 @@
 
 #include <libdeflate.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
 
-// The input is handed to inflate this much at a time when the caller follows its progress.
-constexpr uInt followed_input = 4u << 20;
+// Input and output are handed to inflate this much at a time when the caller follows
+// its progress.
+constexpr uInt followed_part = 4u << 20;
 
 // The stream's Adler-32 trailer: the four bytes before the first byte that inflate
 // left unread, most significant first.
@@ -20,12 +22,12 @@ uint32_t trailer_before(const Bytef* next_in)
 } // namespace
 
 int kdr_uncompress(Bytef* dest, uLongf* dest_len, const Bytef* source, uLong source_len,
-                   const std::function<void(const Bytef* upto)>& consumed)
+                   const kdr_inflate_progress& progress)
 {
   // The steps and the mapping of results are uncompress's; only the checksum moves.
-  // Handing the input over in parts changes none of them: inflate takes a stream
-  // in any pieces.
-  const uInt max = consumed ? followed_input : static_cast<uInt>(-1);
+  // Handing input and output over in parts changes none of them: uncompress does so
+  // itself beyond 4 GiB, and inflate takes a stream in any pieces.
+  const uInt max = progress ? followed_part : static_cast<uInt>(-1);
   uLong len = source_len;
   uLong left;
   Bytef buf[1];  // shows a stream that has output when no room is given
@@ -48,14 +50,14 @@ int kdr_uncompress(Bytef* dest, uLongf* dest_len, const Bytef* source, uLong sou
   stream.next_out = dest;
   stream.avail_out = 0;
   do {
+    // All input so far is read, but for a trailer that may have begun in it.
+    if (progress && stream.next_in != source)
+      progress(stream.next_in - std::min<uLong>(4, static_cast<uLong>(stream.next_in - source)), stream.next_out);
     if (stream.avail_out == 0) {
       stream.avail_out = left > uLong{max} ? max : static_cast<uInt>(left);
       left -= stream.avail_out;
     }
     if (stream.avail_in == 0) {
-      // All input so far is read, but for a trailer that may have begun in it.
-      if (consumed && stream.next_in - source > 4)
-        consumed(stream.next_in - 4);
       stream.avail_in = len > uLong{max} ? max : static_cast<uInt>(len);
       len -= stream.avail_in;
     }

@@ -11,9 +11,12 @@
 // empty one. zlib's own check of the stream's Adler-32 trailer runs byte by byte;
 // here the trailer is compared with a vectorised checksum of the output instead.
 //
-// `consumed`, when given, is told from time to time while inflate runs that the
-// input before a point will not be read again, so that the caller may let it go.
+// `progress`, when given, is told from time to time while inflate runs how far it
+// has read the input for good (nothing before `read` is read again) and how far it
+// has written the output, so that the caller may let the one go and prepare the
+// other.
+using kdr_inflate_progress = std::function<void(const Bytef* read, const Bytef* written)>;
 int kdr_uncompress(Bytef* dest, uLongf* dest_len, const Bytef* source, uLong source_len,
-                   const std::function<void(const Bytef* upto)>& consumed = nullptr);
+                   const kdr_inflate_progress& progress = nullptr);
 
 #endif

@@ -66,19 +66,51 @@ Payload_Buffer payload_buffer(size_t size)
   return Payload_Buffer(static_cast<char*>(p));
 }
 
-// Lets the pages of a mapped file go as inflate reads past them, so that the file and
-// the inflated payload are never held whole at once. The file is parsed by then; a
-// page touched again would come back from the file.
-std::function<void(const Bytef*)> release_mapped_input(const char* start)
+// Follows inflate into a large working buffer. The pages of a mapped file that it has
+// read are let go, so that the file and the inflated payload are never held whole at
+// once (the file is parsed by then; a page touched again would come back from it).
+// The pages it is about to write are faulted in a stretch at a time, ahead of it, in
+// one call each instead of one fault per page.
+class Inflate_Follower
 {
-  const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
-  return [page, released = reinterpret_cast<uintptr_t>(start) / page * page](const Bytef* upto) mutable {
-    const uintptr_t to = reinterpret_cast<uintptr_t>(upto) / page * page;
-    if (to > released)
-      ::madvise(reinterpret_cast<void*>(released), to - released, MADV_DONTNEED);
-    released = std::max(released, to);
-  };
-}
+public:
+  Inflate_Follower(const char* input, bool input_in_file, char* output, size_t size)
+    : page_(static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE))),
+      released_(input_in_file ? reinterpret_cast<uintptr_t>(input) / page_ * page_ : 0), output_(output), size_(size)
+  {
+    prepare(0);
+  }
+
+  void operator()(const Bytef* read, const Bytef* written)
+  {
+    if (released_ != 0) {
+      const uintptr_t to = reinterpret_cast<uintptr_t>(read) / page_ * page_;
+      if (to > released_)
+        ::madvise(reinterpret_cast<void*>(released_), to - released_, MADV_DONTNEED);
+      released_ = std::max(released_, to);
+    }
+    prepare(static_cast<size_t>(reinterpret_cast<const char*>(written) - output_));
+  }
+
+private:
+  // Keeps the stretch after `written` faulted in.
+  void prepare(size_t written)
+  {
+    const size_t end = std::min(size_, written + 2 * stretch);
+    if (end > prepared_ + stretch || (end == size_ && end > prepared_)) {
+      const size_t from = std::max(prepared_, written) / page_ * page_;
+      ::madvise(output_ + from, end - from, MADV_POPULATE_WRITE);
+      prepared_ = end;
+    }
+  }
+
+  static constexpr size_t stretch = size_t{4} << 20;
+  const uintptr_t page_;
+  uintptr_t released_;  // 0: the input is not a mapped file's
+  char* const output_;
+  const size_t size_;
+  size_t prepared_ = 0;
+};
 
 } // namespace
 
@@ -209,9 +241,11 @@ void KDR_Object::unpack_payload(const KDR_Packed_Object& packed, KDR_Packed_Obje
       throw std::runtime_error(unpack_signature);
     inflated = payload_buffer(buflen);
     uLongf length = buflen;
+    kdr_inflate_progress follower;
+    if (buflen >= large_payload)
+      follower = Inflate_Follower(payload, packed.data().in_file(), inflated.get(), buflen);
     const int result = kdr_uncompress(reinterpret_cast<Bytef*>(inflated.get()), &length,
-                                      reinterpret_cast<const Bytef*>(payload), packed.zbuflen(),
-                                      packed.data().in_file() ? release_mapped_input(payload) : nullptr);
+                                      reinterpret_cast<const Bytef*>(payload), packed.zbuflen(), follower);
     if (result != Z_OK)
       throw std::runtime_error(unpack_signature + Convert::zlib_error_name(result));
     if (length != buflen)

@@ -36,13 +36,16 @@ void expect_as_uncompress(const std::string& what, const std::string& stream, si
   const Outcome expected = run(uncompress, stream, room);
   const Bytef* const start = reinterpret_cast<const Bytef*>(stream.data());
   const Bytef* last = start;
+  const Bytef* last_written = nullptr;
   const Outcome got = run(
     [&](Bytef* dest, uLongf* dest_len, const Bytef* source, uLong source_len) {
       if (!followed)
         return kdr_uncompress(dest, dest_len, source, source_len);
-      return kdr_uncompress(dest, dest_len, source, source_len, [&](const Bytef* upto) {
-        EXPECT_GT(upto, last);
-        last = upto;
+      return kdr_uncompress(dest, dest_len, source, source_len, [&](const Bytef* read, const Bytef* written) {
+        EXPECT_GE(read, last);
+        EXPECT_GE(written, last_written);
+        last = read;
+        last_written = written;
       });
     },
     stream, room);
@@ -137,11 +140,11 @@ TEST(KdrInflate, SameOutcomeAsUncompress)
       expect_as_uncompress("not a stream", garbage, room);
 }
 
-// Input that is followed is handed to inflate in parts, a few MiB at a time.
-TEST(KdrInflate, FollowedInputHasTheSameOutcomes)
+// A followed inflate is handed its input and output in parts, a few MiB at a time.
+TEST(KdrInflate, FollowedInflateHasTheSameOutcomes)
 {
   const std::string images = random_bytes(9 << 20, 4);
-  const std::string text = random_bytes(3 << 20, 5, 16);
+  const std::string text = random_bytes(9 << 20, 5, 16);
   const Stream rows[] = {
     {"stored blocks", images, deflated(images, 0)},
     {"Huffman-coded", text, deflated(text, 1)},
