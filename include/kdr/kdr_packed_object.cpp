@@ -300,7 +300,7 @@ void KDR_Packed_Object::read_block(const ACE_Message_Block* block)
 
 void KDR_Packed_Object::read_stored(const char* bytes, size_t size, const std::shared_ptr<const char>& file)
 {
-  if (size < 32)
+  if (bytes == nullptr || size < 32)
     throw std::underflow_error("Zero length ACE_Message_Block");
   // The reader aligns by address: bytes that do not start 8-aligned are copied.
   std::vector<char> copy;

@@ -343,9 +343,9 @@ TEST(KdrStoredFile, SharedFileIsLetGoOnceInflated)
   back.unpack(std::move(packed), false);
   EXPECT_EQ(bytes.use_count(), 1);
   EXPECT_EQ(back.text, "abc");
-  EXPECT_EQ(stored_error(file.substr(0, 31)), "Zero length ACE_Message_Block");
   EXPECT_EQ(error_of([&] { KDR_Packed_Object p(held_bytes(file.substr(0, 31)), 31); }),
             "Zero length ACE_Message_Block");
+  EXPECT_EQ(error_of([&] { KDR_Packed_Object p(nullptr, 100); }), "Zero length ACE_Message_Block");
 }
 
 // Deflate expands at most 1032-fold, so longer announced lengths are refused; what

@@ -44,7 +44,7 @@ size_t encode(const unsigned char* in, size_t length, char* out)
   const char(*const pairs)[2] = pair_table().pairs;
   char* const start = out;
   // Six bytes at a time, taken from an eight-byte big-endian load while eight are
-  // there to load: four look-ups, one eight-character store.
+  // there to load: four look-ups of two characters each.
   for (; length >= 8; in += 6, length -= 6, out += 8) {
     const uint64_t group = uint64_t{in[0]} << 56 | uint64_t{in[1]} << 48 | uint64_t{in[2]} << 40 |
                            uint64_t{in[3]} << 32 | uint64_t{in[4]} << 24 | uint64_t{in[5]} << 16 |
