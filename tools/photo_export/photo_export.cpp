@@ -37,23 +37,36 @@ const Pair_Table& pair_table()
   return table;
 }
 
+// Eight bytes as one big-endian number.
+uint64_t load_eight(const unsigned char* in)
+{
+  return uint64_t{in[0]} << 56 | uint64_t{in[1]} << 48 | uint64_t{in[2]} << 40 | uint64_t{in[3]} << 32 |
+         uint64_t{in[4]} << 24 | uint64_t{in[5]} << 16 | uint64_t{in[6]} << 8 | in[7];
+}
+
+// The eight characters of the six bytes at the top of `group`: four look-ups of two.
+void put_eight(char* out, uint64_t group, const char (*pairs)[2])
+{
+  std::memcpy(out, pairs[group >> 52], 2);
+  std::memcpy(out + 2, pairs[group >> 40 & 0xfff], 2);
+  std::memcpy(out + 4, pairs[group >> 28 & 0xfff], 2);
+  std::memcpy(out + 6, pairs[group >> 16 & 0xfff], 2);
+}
+
 // Writes the base64 text of `length` bytes to `out`, which has room for it;
 // returns the number of characters written.
 size_t encode(const unsigned char* in, size_t length, char* out)
 {
   const char(*const pairs)[2] = pair_table().pairs;
   char* const start = out;
-  // Six bytes at a time, taken from an eight-byte big-endian load while eight are
-  // there to load: four look-ups of two characters each.
-  for (; length >= 8; in += 6, length -= 6, out += 8) {
-    const uint64_t group = uint64_t{in[0]} << 56 | uint64_t{in[1]} << 48 | uint64_t{in[2]} << 40 |
-                           uint64_t{in[3]} << 32 | uint64_t{in[4]} << 24 | uint64_t{in[5]} << 16 |
-                           uint64_t{in[6]} << 8 | in[7];
-    std::memcpy(out, pairs[group >> 52], 2);
-    std::memcpy(out + 2, pairs[group >> 40 & 0xfff], 2);
-    std::memcpy(out + 4, pairs[group >> 28 & 0xfff], 2);
-    std::memcpy(out + 6, pairs[group >> 16 & 0xfff], 2);
+  // Six bytes at a time, each six taken from an eight-byte load while eight are there
+  // to load; two sixes a step while they can, which keeps more look-ups in flight.
+  for (; length >= 14; in += 12, length -= 12, out += 16) {
+    put_eight(out, load_eight(in), pairs);
+    put_eight(out + 8, load_eight(in + 6), pairs);
   }
+  for (; length >= 8; in += 6, length -= 6, out += 8)
+    put_eight(out, load_eight(in), pairs);
   for (; length >= 3; in += 3, length -= 3, out += 4) {
     const unsigned group = unsigned{in[0]} << 16 | unsigned{in[1]} << 8 | in[2];
     std::memcpy(out, pairs[group >> 12], 2);
