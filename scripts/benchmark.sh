@@ -43,10 +43,10 @@ for _ in $(seq "$pairs"); do
   read -r ds _ < <(run base64 -w0 "$work/images2")
   echo "$ts $tk $bs $cs $ds" >>"$work/pairs"
 done
-column() { awk -v c="$1" '{ print $c }' "$work/pairs" | median; }
-ratio() { awk -v a="$1" -v b="$2" '{ print $a / $b }' "$work/pairs" | median; }
-awk -v n="$pairs" -v ts="$(column 1)" -v tk="$(column 2)" -v bs="$(column 3)" -v cs="$(column 4)" \
-    -v ds="$(column 5)" -v r="$(ratio 1 3)" -v rc="$(ratio 4 5)" -v ib="$image_bytes" 'BEGIN {
+median_of() { awk -v c="$1" '{ print $c }' "$work/pairs" | median; }
+ratio_of() { awk -v a="$1" -v b="$2" '{ print $a / $b }' "$work/pairs" | median; }
+awk -v n="$pairs" -v ts="$(median_of 1)" -v tk="$(median_of 2)" -v bs="$(median_of 3)" -v cs="$(median_of 4)" \
+    -v ds="$(median_of 5)" -v r="$(ratio_of 1 3)" -v rc="$(ratio_of 4 5)" -v ib="$image_bytes" 'BEGIN {
   printf "image bytes:        %.1f MiB, medians of %d paired runs\n", ib / 1048576, n
   printf "                    incompressible images   compressible images\n"
   printf "photo_export:       %6.3f s                 %6.3f s\n", ts, cs
