@@ -1,18 +1,19 @@
 // Input: the bytes of a stored object file.
 //
-// The photo tool's road: the bytes in a message block, the packed object read from
-// it, the type test, the photo list unpacked, and its listing, caught in a buffer.
+// The photo tool's road: the bytes held as the file store holds a mapped file, the
+// packed object read from them with its payload left in place, the type test, the
+// photo list unpacked, and its listing, caught in a buffer.
 #include "photo_export.h"
 
 #include "kdr/kdr_packed_object.h"
 #include "kdr/kdr_vehicle_photos.h"
 #include "memory_bound.h"
 
-#include <ace/Message_Block.h>
-
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -36,14 +37,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-  ACE_Message_Block block(size);
-  block.copy(reinterpret_cast<const char*>(data), size);
+  std::shared_ptr<char> file(new char[std::max<size_t>(size, 1)], std::default_delete<char[]>());
+  std::copy(data, data + size, file.get());
   listing->str(std::string());
   // An inflated payload counts as input: zlib may expand its bytes 1032-fold.
   size_t payload = 0;
   memory_bound::reset();
   try {
-    KDR_Packed_Object packed(&block);
+    KDR_Packed_Object packed(file, size);
     payload = packed.zbuflen() != 0 ? packed.buflen() : 0;
     if (packed.type() != KDR_Vehicle_Photos::class_type_tag())
       return 0;

@@ -5,6 +5,7 @@
 #include "utils/parseline.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,6 +62,18 @@ public:
     return true;
   }
 
+  // The whole file mapped read-only, unmapped when the last holder lets go; null
+  // when it cannot be mapped.
+  std::shared_ptr<const char> map() const
+  {
+    void* p = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd_, 0);
+    if (p == MAP_FAILED)
+      return nullptr;
+    const size_t size = size_;
+    return std::shared_ptr<const char>(static_cast<const char*>(p),
+                                       [size](const char* q) { ::munmap(const_cast<char*>(q), size); });
+  }
+
 private:
   int fd_;
   size_t size_ = 0;
@@ -75,10 +88,37 @@ std::unique_ptr<Input_File> open_or_flat(const KDR_FS& fs, const std::string& pa
   return file;
 }
 
+file_error unreadable(const std::string& located)
+{
+  return file_error("KDR_FS::read_packed_object(): cannot read file '" + located + "'");
+}
+
+// Opens a stored object's file at its place in the store, or else at its flat form.
+std::unique_ptr<Input_File> open_stored(const KDR_FS& fs, const std::string& located)
+{
+  std::unique_ptr<Input_File> file = open_or_flat(fs, fs.full_path(located));
+  if (!file->is_open())
+    throw unreadable(located);
+  return file;
+}
+
 struct Block_Release
 {
   void operator()(ACE_Message_Block* block) const { block->release(); }
 };
+
+using Block = std::unique_ptr<ACE_Message_Block, Block_Release>;
+
+// The whole of a file that is not empty, read into a new block.
+Block read_whole(Input_File& file, const std::string& located)
+{
+  Block block(new ACE_Message_Block(file.size()));
+  // Never hand out a block holding bytes that were not read from the file.
+  if (!file.read(block->wr_ptr(), file.size()))
+    throw unreadable(located);
+  block->wr_ptr(file.size());
+  return block;
+}
 
 } // namespace
 
@@ -158,18 +198,10 @@ std::string KDR_FS::located_name(const std::string& name) const
 ACE_Message_Block* KDR_FS::read_packed_object(const std::string& name, const bool&) const
 {
   const std::string located = located_name(name);
-  const std::unique_ptr<Input_File> file = open_or_flat(*this, full_path(located));
-  const file_error unreadable("KDR_FS::read_packed_object(): cannot read file '" + located + "'");
-  if (!file->is_open())
-    throw unreadable;
+  const std::unique_ptr<Input_File> file = open_stored(*this, located);
   if (file->size() == 0)
     return nullptr;
-  std::unique_ptr<ACE_Message_Block, Block_Release> block(new ACE_Message_Block(file->size()));
-  // Never hand out a block holding bytes that were not read from the file.
-  if (!file->read(block->wr_ptr(), file->size()))
-    throw unreadable;
-  block->wr_ptr(file->size());
-  return block.release();
+  return read_whole(*file, located).release();
 }
 
 KDR_Packed_Object KDR_FS::read_packed_object(const std::string& name) const
@@ -181,10 +213,15 @@ KDR_Packed_Object KDR_FS::read_packed_object(const std::string& name) const
     object->assign_name(p);
     return KDR_Packed_Object(*object, false);
   }
-  const std::unique_ptr<ACE_Message_Block, Block_Release> block(read_packed_object(p, false));
-  if (!block || block->length() == 0)
+  // A stored file is mapped rather than read into fresh memory, and its payload is
+  // used in place; a file that cannot be mapped is read as a block.
+  const std::string located = located_name(p);
+  const std::unique_ptr<Input_File> file = open_stored(*this, located);
+  if (file->size() == 0)
     throw std::underflow_error(p);
-  KDR_Packed_Object result(block.get());
+  const std::shared_ptr<const char> mapped = file->map();
+  KDR_Packed_Object result = mapped ? KDR_Packed_Object(mapped, file->size())
+                                    : KDR_Packed_Object(read_whole(*file, located).get());
   result.set_name(p);
   return result;
 }

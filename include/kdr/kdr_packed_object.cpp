@@ -1,12 +1,18 @@
 #include "kdr/kdr_packed_object.h"
 
+#include "kdr/kdr_inflate.h"
 #include "kdr/kdr_marshal_demarshal.h"
 #include "kdr/kdr_object.h"
 #include "utils/convert.h"
 
 #include <zlib.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -32,7 +38,130 @@ bool is_aligned(const char* p)
   return reinterpret_cast<uintptr_t>(p) % ACE_CDR::MAX_ALIGNMENT == 0;
 }
 
+// Large payloads get working buffers that are given back to the system while they
+// are read, in units of this size.
+constexpr size_t release_unit = size_t{2} << 20;
+constexpr size_t large_payload = 2 * release_unit;
+
+// Marks the block of a stream over a large working buffer: release_read_payload may
+// give back what lies behind its reader.
+constexpr ACE_Message_Block::Message_Flags releasable = ACE_Message_Block::USER_FLAGS;
+
+struct Free
+{
+  void operator()(char* p) const { std::free(p); }
+};
+
+using Payload_Buffer = std::unique_ptr<char, Free>;
+
+// A working buffer for a payload, aligned beyond 8 as the CDR readers need; a large
+// one starts on a release unit.
+Payload_Buffer payload_buffer(size_t size)
+{
+  const size_t units = (size + release_unit - 1) / release_unit;
+  void* p = size < large_payload ? std::malloc(std::max<size_t>(size, 1))
+                                 : std::aligned_alloc(release_unit, units * release_unit);
+  if (p == nullptr)
+    throw std::bad_alloc();
+  return Payload_Buffer(static_cast<char*>(p));
+}
+
+// Follows inflate into a large working buffer. The pages of a mapped file that it has
+// read are let go, so that the file and the inflated payload are never held whole at
+// once (the file is parsed by then; a page touched again would come back from it).
+// The pages it is about to write are faulted in a stretch at a time, ahead of it, in
+// one call each instead of one fault per page.
+class Inflate_Follower
+{
+public:
+  Inflate_Follower(const char* input, bool input_in_file, char* output, size_t size)
+    : page_(static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE))),
+      released_(input_in_file ? reinterpret_cast<uintptr_t>(input) / page_ * page_ : 0), output_(output), size_(size)
+  {
+    prepare(0);
+  }
+
+  void operator()(const Bytef* read, const Bytef* written)
+  {
+    if (released_ != 0) {
+      const uintptr_t to = reinterpret_cast<uintptr_t>(read) / page_ * page_;
+      if (to > released_)
+        ::madvise(reinterpret_cast<void*>(released_), to - released_, MADV_DONTNEED);
+      released_ = std::max(released_, to);
+    }
+    prepare(static_cast<size_t>(reinterpret_cast<const char*>(written) - output_));
+  }
+
+private:
+  // Keeps the stretch after `written` faulted in.
+  void prepare(size_t written)
+  {
+    const size_t end = std::min(size_, written + 2 * stretch);
+    if (end > prepared_ + stretch || (end == size_ && end > prepared_)) {
+      const size_t from = std::max(prepared_, written) / page_ * page_;
+      ::madvise(output_ + from, end - from, MADV_POPULATE_WRITE);
+      prepared_ = end;
+    }
+  }
+
+  static constexpr size_t stretch = size_t{4} << 20;
+  const uintptr_t page_;
+  uintptr_t released_;  // 0: the input is not a mapped file's
+  char* const output_;
+  const size_t size_;
+  size_t prepared_ = 0;
+};
+
 } // namespace
+
+KDR_Packed_Object::Bytes& KDR_Packed_Object::Bytes::operator=(const Bytes& other)
+{
+  if (this != &other)
+    assign(other.begin(), other.end());
+  return *this;
+}
+
+void KDR_Packed_Object::Bytes::assign(const char* first, const char* last)
+{
+  assign(std::vector<char>(first, last));
+}
+
+void KDR_Packed_Object::Bytes::assign(std::vector<char>&& bytes)
+{
+  release();
+  own_ = std::move(bytes);
+}
+
+void KDR_Packed_Object::Bytes::share(const std::shared_ptr<const char>& file, const char* first, size_t size)
+{
+  release();
+  file_ = file;
+  in_file_ = first;
+  in_file_size_ = size;
+}
+
+void KDR_Packed_Object::Bytes::release()
+{
+  std::vector<char>().swap(own_);
+  file_.reset();
+  in_file_ = nullptr;
+  in_file_size_ = 0;
+}
+
+bool operator==(const KDR_Packed_Object::Bytes& a, const KDR_Packed_Object::Bytes& b)
+{
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+bool operator==(const KDR_Packed_Object::Bytes& a, const std::vector<char>& b)
+{
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+bool operator!=(const KDR_Packed_Object::Bytes& a, const KDR_Packed_Object::Bytes& b)
+{
+  return !(a == b);
+}
 
 KDR_Packed_Object::KDR_Packed_Object(const KDR_Object& object, const bool& compress)
 {
@@ -42,6 +171,11 @@ KDR_Packed_Object::KDR_Packed_Object(const KDR_Object& object, const bool& compr
 KDR_Packed_Object::KDR_Packed_Object(ACE_Message_Block* block)
 {
   read_block(block);
+}
+
+KDR_Packed_Object::KDR_Packed_Object(const std::shared_ptr<const char>& file, size_t size)
+{
+  read_stored(file.get(), size, file);
 }
 
 void KDR_Packed_Object::pack(const KDR_Object& object, const bool& compress)
@@ -57,14 +191,14 @@ void KDR_Packed_Object::pack(const KDR_Object& object, const bool& compress)
   marshal_time_value(out, object.timestamp().time_value());
   object.marshal_with_length(out);
   const std::string payload = cdr_bytes(out);
-  data_.assign(payload.begin(), payload.end());
+  data_.assign(payload.data(), payload.data() + payload.size());
   buflen_ = static_cast<unsigned>(data_.size());
   zbuflen_ = 0;
   if (compress) {
     std::vector<char> compressed;
     zbuflen_ = compress_buf(compressed);
     compressed.resize(zbuflen_);
-    data_.swap(compressed);
+    data_.assign(std::move(compressed));
   }
 }
 
@@ -82,7 +216,7 @@ unsigned KDR_Packed_Object::compress_buf(std::vector<char>& out) const
 
 void KDR_Packed_Object::drop_payload()
 {
-  std::vector<char>().swap(data_);
+  data_.release();
   zbuflen_ = 0;
   buflen_ = 0;
 }
@@ -101,15 +235,17 @@ void KDR_Object::unpack_payload(const KDR_Packed_Object& packed, KDR_Packed_Obje
 {
   const size_t buflen = packed.buflen();
   const char* payload = packed.data().data();
-  std::unique_ptr<char[]> inflated;
+  Payload_Buffer inflated;
   if (packed.zbuflen() != 0) {
     if (buflen > uint64_t{packed.zbuflen()} * max_inflate_ratio)
       throw std::runtime_error(unpack_signature);
-    // new[] storage is aligned beyond 8, so the payload starts at the buffer's start.
-    inflated.reset(new char[buflen]);
+    inflated = payload_buffer(buflen);
     uLongf length = buflen;
-    const int result = uncompress(reinterpret_cast<Bytef*>(inflated.get()), &length,
-                                  reinterpret_cast<const Bytef*>(payload), packed.zbuflen());
+    kdr_inflate_progress follower;
+    if (buflen >= large_payload)
+      follower = Inflate_Follower(payload, packed.data().in_file(), inflated.get(), buflen);
+    const int result = kdr_uncompress(reinterpret_cast<Bytef*>(inflated.get()), &length,
+                                      reinterpret_cast<const Bytef*>(payload), packed.zbuflen(), follower);
     if (result != Z_OK)
       throw std::runtime_error(unpack_signature + Convert::zlib_error_name(result));
     if (length != buflen)
@@ -118,8 +254,20 @@ void KDR_Object::unpack_payload(const KDR_Packed_Object& packed, KDR_Packed_Obje
     if (drop_payload != nullptr)
       drop_payload->drop_payload();
   }
-  // A raw payload is read where it lies: the packed object's buffer is aligned.
+  else if (!is_aligned(payload)) {
+    // A raw payload is read where it lies when that is 8-aligned, as a buffer of the
+    // packed object's own is; inside a stored file it may start 4 bytes off.
+    inflated = payload_buffer(buflen);
+    std::copy(payload, payload + buflen, inflated.get());
+    payload = inflated.get();
+    if (drop_payload != nullptr)
+      drop_payload->drop_payload();
+  }
   ACE_InputCDR in = kdr_input_cdr(payload, buflen);
+  // The block is the stream's own; the mark tells release_read_payload that its bytes
+  // are this working buffer's, aligned on a release unit, and read front to back once.
+  if (inflated && buflen >= large_payload)
+    const_cast<ACE_Message_Block*>(in.start())->set_flags(releasable);
   ACE_CDR::Long seconds = 0;
   ACE_CDR::Long microseconds = 0;
   in.read_long(seconds) && in.read_long(microseconds);
@@ -129,14 +277,33 @@ void KDR_Object::unpack_payload(const KDR_Packed_Object& packed, KDR_Packed_Obje
   lines_ = packed.lines();
 }
 
+void release_read_payload(const ACE_InputCDR& in, const char* from)
+{
+  const ACE_Message_Block* block = in.start();
+  if (ACE_BIT_DISABLED(block->flags(), releasable))
+    return;
+  // Whole units from the one that holds `from` up to the reader: each is given back
+  // once, when the reader has passed its end.
+  const char* const base = block->base();
+  const size_t first = static_cast<size_t>(std::max(from, base) - base) / release_unit * release_unit;
+  const size_t end = static_cast<size_t>(block->rd_ptr() - base) / release_unit * release_unit;
+  if (end > first)
+    ::madvise(const_cast<char*>(base) + first, end - first, MADV_DONTNEED);
+}
+
 void KDR_Packed_Object::read_block(const ACE_Message_Block* block)
 {
-  if (block == nullptr || block->length() < 32)
+  if (block == nullptr)
     throw std::underflow_error("Zero length ACE_Message_Block");
-  const size_t size = block->length();
-  // The reader aligns by address: a block that does not start 8-aligned is copied.
+  read_stored(block->rd_ptr(), block->length(), nullptr);
+}
+
+void KDR_Packed_Object::read_stored(const char* bytes, size_t size, const std::shared_ptr<const char>& file)
+{
+  if (bytes == nullptr || size < 32)
+    throw std::underflow_error("Zero length ACE_Message_Block");
+  // The reader aligns by address: bytes that do not start 8-aligned are copied.
   std::vector<char> copy;
-  const char* bytes = block->rd_ptr();
   if (!is_aligned(bytes)) {
     copy.assign(bytes, bytes + size);
     bytes = copy.data();
@@ -167,9 +334,12 @@ void KDR_Packed_Object::read_block(const ACE_Message_Block* block)
     check_block(buflen_ <= size && buflen_ <= max_stored_buffer,
                 "Invalid ACE_Message_Block contents: buflen too large");
   const ACE_CDR::ULong length = zbuflen_ != 0 ? zbuflen_ : buflen_;
-  data_.clear();
+  data_.release();
   check_block(demarshal_available(in, length));
-  data_.assign(in.rd_ptr(), in.rd_ptr() + length);
+  if (file && copy.empty())
+    data_.share(file, in.rd_ptr(), length);
+  else
+    data_.assign(in.rd_ptr(), in.rd_ptr() + length);
   in.skip_bytes(length);
   // The lines are optional: a file that ends after the data, or whose lines are
   // damaged, is read without them.
@@ -190,7 +360,6 @@ bool KDR_Packed_Object::demarshal(ACE_InputCDR& in, const unsigned&)
   in.read_ulong(zbuflen_);
   in.read_ulong(buflen_);
   const ACE_CDR::ULong length = zbuflen_ != 0 ? zbuflen_ : buflen_;
-  data_.clear();
   // Allocate only what the stream can back: a damaged length fails the stream, and
   // the object is left without a payload, so that its lengths never promise bytes
   // its buffer does not hold.

@@ -91,11 +91,13 @@ bool KDR_Vehicle_Photos::demarshal(ACE_InputCDR& in, const unsigned& version, co
   check_count(in, count, min_element_size<KDR_Vehicle_Photo>(version), 0);
   photos_.reserve(photos_.size() + count);
   for (ACE_CDR::ULong i = 0; i < count; ++i) {
+    const char* const from = in.rd_ptr();
     KDR_Vehicle_Photo photo;
     photo.demarshal_with_length(in, version, false);
     if (!in.good_bit())
       throw_invalid_block_contents();
     photos_.push_back(std::move(photo));
+    release_read_payload(in, from);
   }
   return in.good_bit();
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -112,6 +113,39 @@ TEST_F(FileStore, ReadsStoredObjectAsGivenAndFlat)
     if (c == '/')
       c = '\\';
   EXPECT_EQ(store.read_packed_object(backslashed).name(), path("2019-09-10-12-34-56-789.vehiclephotos"));
+}
+
+// Large stored lists are mapped, inflated and read while the pages behind the readers
+// are given back; every byte must still arrive.
+TEST_F(FileStore, LargeListsReadWhole)
+{
+  std::mt19937 generator(3);
+  std::vector<KDR_Vehicle_Photo> photos;
+  for (size_t n : {size_t{5} << 20, size_t{1}, size_t{700000}, size_t{0}, size_t{3} << 20, size_t{2} << 20}) {
+    std::string image(n, '\0');
+    for (char& c : image)
+      c = static_cast<char>(generator());
+    photos.emplace_back(Timestamp(1, 0), "", "", image);
+  }
+  const KDR_Vehicle_Photos list(Timestamp(0, 0), photos, 0, 0);
+  const KDR_FS store(true);
+  for (bool compress : {true, false}) {
+    // A name of five characters puts a raw payload 4 bytes off an 8-aligned offset.
+    for (const std::string& name : {std::string(), std::string("abcde")}) {
+      KDR_Packed_Object packed(list, compress);
+      packed.set_name(name);
+      write_file(path("list.vehiclephotos"), stored_file(packed));
+      KDR_Packed_Object read = store.read_packed_object(path("list.vehiclephotos"));
+      EXPECT_TRUE(read.data().in_file());
+      const KDR_Vehicle_Photos kept(read);
+      const KDR_Vehicle_Photos moved(std::move(read));
+      for (const KDR_Vehicle_Photos* back : {&kept, &moved}) {
+        ASSERT_EQ(back->size(), photos.size());
+        for (unsigned i = 0; i < photos.size(); ++i)
+          EXPECT_TRUE(back->photo(i).image_bytes() == photos[i].image_bytes()) << compress << name << i;
+      }
+    }
+  }
 }
 
 TEST_F(FileStore, StoreModeLocatesDatedFiles)

@@ -287,6 +287,71 @@ TEST(KdrStoredFile, Acceptances)
   EXPECT_TRUE(KDR_Packed_Object(message_block(file.substr(0, 56) + hex("01000001")).get()).lines().empty());
 }
 
+// A body with an 8-byte item, whose alignment counts from the payload's first byte.
+class Double_Object : public Test_Object
+{
+public:
+  bool marshal(ACE_OutputCDR& out) const override { return out.write_ulong(number) && out.write_double(value); }
+  bool demarshal(ACE_InputCDR& in, const unsigned&, const bool&) override
+  {
+    return in.read_ulong(number) && in.read_double(value);
+  }
+  double value = 0;
+};
+
+// Bytes that stay where they are for as long as anything holds them, as a mapped file's do.
+std::shared_ptr<const char> held_bytes(const std::string& bytes)
+{
+  std::shared_ptr<char> p(new char[bytes.size()], std::default_delete<char[]>());
+  std::copy(bytes.begin(), bytes.end(), p.get());
+  return p;
+}
+
+TEST(KdrStoredFile, SharedPayloadIsReadInPlaceAtAnyOffset)
+{
+  Double_Object o;
+  o.number = 7;
+  o.value = 2.5;
+  const KDR_Packed_Object packed(o, false);
+  const std::string payload(packed.data().begin(), packed.data().end());
+  std::vector<size_t> rests;
+  // A longer name moves the payload by four bytes within the file.
+  for (const char* name : {"", "abcd"}) {
+    KDR_Packed_Object named = packed;
+    named.set_name(name);
+    const std::string file = stored_file(named);
+    const size_t offset = file.find(payload);
+    rests.push_back(offset % 8);
+    const std::shared_ptr<const char> bytes = held_bytes(file);
+    const KDR_Packed_Object shared(bytes, file.size());
+    EXPECT_EQ(shared.data().data(), bytes.get() + offset) << "not copied";
+    Double_Object back;
+    back.unpack(shared, false);
+    EXPECT_EQ(back.number, 7u) << name;
+    EXPECT_EQ(back.value, 2.5) << name;
+    // A copy owns its bytes.
+    const KDR_Packed_Object copy = shared;
+    EXPECT_NE(copy.data().data(), shared.data().data());
+    EXPECT_TRUE(copy.data() == shared.data());
+  }
+  EXPECT_EQ(rests, (std::vector<size_t>{4, 0}));
+}
+
+TEST(KdrStoredFile, SharedFileIsLetGoOnceInflated)
+{
+  const std::string file = stored_file(KDR_Packed_Object(sample(), true));
+  const std::shared_ptr<const char> bytes = held_bytes(file);
+  KDR_Packed_Object packed(bytes, file.size());
+  EXPECT_EQ(bytes.use_count(), 2);
+  Test_Object back;
+  back.unpack(std::move(packed), false);
+  EXPECT_EQ(bytes.use_count(), 1);
+  EXPECT_EQ(back.text, "abc");
+  EXPECT_EQ(error_of([&] { KDR_Packed_Object p(held_bytes(file.substr(0, 31)), 31); }),
+            "Zero length ACE_Message_Block");
+  EXPECT_EQ(error_of([&] { KDR_Packed_Object p(nullptr, 100); }), "Zero length ACE_Message_Block");
+}
+
 // Deflate expands at most 1032-fold, so longer announced lengths are refused; what
 // zlib itself makes of the most compressible payload stays within the bound.
 TEST(KdrPackedObject, DensestPayloadIsNotRefused)
