@@ -45,6 +45,8 @@ public:
 
   // The file's bytes in a new block owned by the caller, or null for an empty file.
   ACE_Message_Block* read_packed_object(const std::string& name, const bool& flag) const;
+  // A stored file is mapped and its payload used where it lies: a file that another
+  // process truncates while the object is read raises SIGBUS in this process.
   KDR_Packed_Object read_packed_object(const std::string& name) const;
   std::vector<std::string> read_lines(const std::string& name, const bool& conf) const;
 

@@ -9,6 +9,8 @@
 
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace {
 
 class PhotoExport : public ::testing::Test
@@ -140,6 +142,23 @@ TEST_F(PhotoExport, FailuresPrintUnexpectedError)
                                   path("bad.ts2float"), path("bad.nswd"), path("missing.conf")})
     EXPECT_EQ(output(file), "Unexpected error\n") << file;
   EXPECT_EQ(run({}), "Unexpected error\n");
+}
+
+// Stored files are mapped: one that another process truncates under the tool raises
+// SIGBUS, which the tool reports as any other unreadable file. The tool is held in
+// its opening of a FIFO (it sleeps in openat, syscall 257, three checks in a row)
+// and the signal is sent there.
+TEST_F(PhotoExport, BusErrorPrintsUnexpectedError)
+{
+  const std::string fifo = path("2019-09-10-12-34-56-789.vehiclephotos");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string command = std::string(PHOTO_EXPORT_PATH) + " '" + fifo + "' 2>/dev/null & pid=$!; n=0; " +
+                              "while [ $n -lt 3 ]; do sleep 0.05; " +
+                              "if [ \"$(cut -d' ' -f1 /proc/$pid/syscall 2>/dev/null)\" = 257 ]; " +
+                              "then n=$((n+1)); else n=0; fi; done; kill -BUS $pid; wait $pid";
+  const Process_Result r = run_shell(command);
+  EXPECT_EQ(r.out, "Unexpected error\n");
+  EXPECT_EQ(r.status, 0);
 }
 
 TEST_F(PhotoExport, PathForms)

@@ -3,10 +3,28 @@
 
 #include <ace/OS_main.h>
 
+#include <csignal>
 #include <iostream>
+
+#include <unistd.h>
+
+namespace {
+
+// Stored files are mapped, not read: a file that another process truncates while
+// the tool reads it raises SIGBUS on the pages it lost. That is a failure to read
+// the file like any other, and it comes before anything is printed.
+void unreadable_file(int)
+{
+  static const char text[] = "Unexpected error\n";
+  (void)!::write(STDOUT_FILENO, text, sizeof text - 1);
+  ::_exit(0);
+}
+
+} // namespace
 
 int ace_main_i(int, ACE_TCHAR*[])
 {
+  std::signal(SIGBUS, unreadable_file);
   // Without an argument the path is the executable's directory, which cannot be
   // read as an object: the run then reports failure.
   std::string path = executable_dir();
