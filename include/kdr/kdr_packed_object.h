@@ -12,7 +12,7 @@ class KDR_Object;
 
 // An object as it is stored and carried: its identity in plain fields, and its
 // timestamp and framed CDR body as one payload, raw or zlib-compressed.
-class KDR_Packed_Object
+class KDR_Packed_Object final
 {
 public:
   // The payload bytes: a buffer of the object's own, or a range of a stored file's

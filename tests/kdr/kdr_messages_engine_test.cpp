@@ -14,6 +14,13 @@
 
 namespace {
 
+// Whether the object is of class T itself, not of a class derived from it.
+template <class T>
+bool is_exactly(const KDR_Object& object)
+{
+  return typeid(object) == typeid(T);
+}
+
 class String_Message : public KDR_MSG_Scalar<String_Message, std::string>
 {
 public:
@@ -26,15 +33,15 @@ TEST(EngineMessages, RelaunchTravelsAsLaunch)
   KDR_MSG_MCP_Relaunch_Process relaunch;
   EXPECT_EQ(relaunch.type_tag(), "msg_mcp_launch_process");
   const std::unique_ptr<KDR_Object> made(kdr_object::factory("msg_mcp_launch_process"));
-  ASSERT_TRUE(typeid(*made) == typeid(KDR_MSG_MCP_Launch_Process));
+  ASSERT_TRUE(is_exactly<KDR_MSG_MCP_Launch_Process>(*made));
   EXPECT_EQ(static_cast<KDR_MSG_MCP_Launch_Process&>(*made).value(), (std::pair<std::string, bool>{"", false}));
 
   relaunch.set_value({"engine", true});
-  EXPECT_TRUE(typeid(*std::unique_ptr<KDR_Object>(relaunch.clone())) == typeid(KDR_MSG_MCP_Relaunch_Process));
+  EXPECT_TRUE(is_exactly<KDR_MSG_MCP_Relaunch_Process>(*std::unique_ptr<KDR_Object>(relaunch.clone())));
   const KDR_Packed_Object packed(relaunch, false);
   const std::unique_ptr<KDR_Object> rebuilt(kdr_object::factory(packed.type()));
   rebuilt->unpack(packed, false);
-  ASSERT_TRUE(typeid(*rebuilt) == typeid(KDR_MSG_MCP_Launch_Process));
+  ASSERT_TRUE(is_exactly<KDR_MSG_MCP_Launch_Process>(*rebuilt));
   EXPECT_EQ(static_cast<KDR_MSG_MCP_Launch_Process&>(*rebuilt).value(), relaunch.value());
 }
 
