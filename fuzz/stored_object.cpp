@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   size_t payload = 0;
   memory_bound::reset();
   try {
-    KDR_Packed_Object packed(file, size);
+    KDR_Packed_Object packed(file, size, false);
     payload = packed.zbuflen() != 0 ? packed.buflen() : 0;
     if (packed.type() != KDR_Vehicle_Photos::class_type_tag())
       return 0;

@@ -220,7 +220,7 @@ KDR_Packed_Object KDR_FS::read_packed_object(const std::string& name) const
   if (file->size() == 0)
     throw std::underflow_error(p);
   const std::shared_ptr<const char> mapped = file->map();
-  KDR_Packed_Object result = mapped ? KDR_Packed_Object(mapped, file->size())
+  KDR_Packed_Object result = mapped ? KDR_Packed_Object(mapped, file->size(), true)
                                     : KDR_Packed_Object(read_whole(*file, located).get());
   result.set_name(p);
   return result;

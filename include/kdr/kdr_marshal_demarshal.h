@@ -149,6 +149,8 @@ void check_count(const ACE_InputCDR& in, ACE_CDR::ULong count, size_t element_si
 template <class T>
 void check_element_count(const ACE_InputCDR& in, ACE_CDR::ULong count, const unsigned& version)
 {
+  if (count > kdr_max_demarshal_length)
+    throw_length_exceeds_limit();
   // Measuring an object's least form costs reading one: only counts the check
   // looks at pay for it.
   check_count(in, count, count > kdr_unchecked_count ? min_element_size<T>(version) : 1);
@@ -289,31 +291,34 @@ bool marshal_vector(ACE_OutputCDR& out, const std::vector<T>& v)
   return marshal_elements(out, v);
 }
 
-// Resizes `v` to a count read from the stream and reads the elements in place over
-// their old values. Without `require_good`, a count that cannot be read leaves `v`
-// unchanged instead of raising.
+// Resizes `v` to a checked count and reads the elements in place over their old
+// values, stopping at the first that cannot be read.
 template <class T>
-void demarshal_resized(ACE_InputCDR& in, std::vector<T>& v, bool require_good, const unsigned& version)
+void demarshal_in_place(ACE_InputCDR& in, std::vector<T>& v, ACE_CDR::ULong count, const unsigned& version)
 {
-  ACE_CDR::ULong count = 0;
-  if (!demarshal_count<T>(in, count, require_good, version))
-    return;
-  v.resize(count);
-  for (T& element : v)
-    demarshal_item(in, element, version);
-}
-
-// For forms that give a vector's count apart from its elements: checks `count` as
-// a container count, resizes `v` to it and reads the elements in place, stopping at
-// the first that cannot be read.
-template <class T>
-void demarshal_counted(ACE_InputCDR& in, std::vector<T>& v, ACE_CDR::ULong count, const unsigned& version)
-{
-  check_element_count<T>(in, count, version);
   v.resize(count);
   for (T& element : v)
     if (!demarshal_item(in, element, version))
       return;
+}
+
+// For forms that give a vector's count apart from its elements: checks `count` as
+// a container count, then reads the elements in place.
+template <class T>
+void demarshal_counted(ACE_InputCDR& in, std::vector<T>& v, ACE_CDR::ULong count, const unsigned& version)
+{
+  check_element_count<T>(in, count, version);
+  demarshal_in_place(in, v, count, version);
+}
+
+// Reads a vector's count from the stream, then its elements in place. Without
+// `require_good`, a count that cannot be read leaves `v` unchanged instead of raising.
+template <class T>
+void demarshal_resized(ACE_InputCDR& in, std::vector<T>& v, bool require_good, const unsigned& version)
+{
+  ACE_CDR::ULong count = 0;
+  if (demarshal_count<T>(in, count, require_good, version))
+    demarshal_in_place(in, v, count, version);
 }
 
 template <class T>
@@ -400,10 +405,8 @@ bool demarshal_map(ACE_InputCDR& in, std::map<K, V>& m, const unsigned& version,
   return complete;
 }
 
-// Records read one at a time into fresh objects and then stored. The count must
-// come from the stream, within the limit and backed by the bytes left at the least
-// form of T per element; an element the stream cannot supply ends the reading with
-// "Invalid ACE_Message_Block contents", so no default or half-read element is kept.
+// A count for records read one at a time: it must come from the stream, within the
+// limit and backed by the bytes left at the least form of T per element.
 template <class T>
 ACE_CDR::ULong demarshal_required_count(ACE_InputCDR& in, const unsigned& version)
 {
@@ -413,6 +416,8 @@ ACE_CDR::ULong demarshal_required_count(ACE_InputCDR& in, const unsigned& versio
 }
 
 // Calls `read_element` `count` times; it returns whether its element was read whole.
+// An element not read whole ends the reading with "Invalid ACE_Message_Block
+// contents", so that no default or half-read element is kept.
 template <class Read>
 void demarshal_each(ACE_CDR::ULong count, Read read_element)
 {

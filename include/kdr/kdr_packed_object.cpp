@@ -74,9 +74,9 @@ Payload_Buffer payload_buffer(size_t size)
 class Inflate_Follower
 {
 public:
-  Inflate_Follower(const char* input, bool input_in_file, char* output, size_t size)
+  Inflate_Follower(const char* input, bool input_mapped, char* output, size_t size)
     : page_(static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE))),
-      released_(input_in_file ? reinterpret_cast<uintptr_t>(input) / page_ * page_ : 0), output_(output), size_(size)
+      released_(input_mapped ? reinterpret_cast<uintptr_t>(input) / page_ * page_ : 0), output_(output), size_(size)
   {
     prepare(0);
   }
@@ -132,12 +132,14 @@ void KDR_Packed_Object::Bytes::assign(std::vector<char>&& bytes)
   own_ = std::move(bytes);
 }
 
-void KDR_Packed_Object::Bytes::share(const std::shared_ptr<const char>& file, const char* first, size_t size)
+void KDR_Packed_Object::Bytes::share(const std::shared_ptr<const char>& file, const char* first, size_t size,
+                                     bool mapped)
 {
   release();
   file_ = file;
   in_file_ = first;
   in_file_size_ = size;
+  mapped_ = mapped;
 }
 
 void KDR_Packed_Object::Bytes::release()
@@ -146,6 +148,7 @@ void KDR_Packed_Object::Bytes::release()
   file_.reset();
   in_file_ = nullptr;
   in_file_size_ = 0;
+  mapped_ = false;
 }
 
 bool operator==(const KDR_Packed_Object::Bytes& a, const KDR_Packed_Object::Bytes& b)
@@ -173,9 +176,9 @@ KDR_Packed_Object::KDR_Packed_Object(ACE_Message_Block* block)
   read_block(block);
 }
 
-KDR_Packed_Object::KDR_Packed_Object(const std::shared_ptr<const char>& file, size_t size)
+KDR_Packed_Object::KDR_Packed_Object(const std::shared_ptr<const char>& file, size_t size, bool mapped)
 {
-  read_stored(file.get(), size, file);
+  read_stored(file.get(), size, file, mapped);
 }
 
 void KDR_Packed_Object::pack(const KDR_Object& object, const bool& compress)
@@ -243,7 +246,7 @@ void KDR_Object::unpack_payload(const KDR_Packed_Object& packed, KDR_Packed_Obje
     uLongf length = buflen;
     kdr_inflate_progress follower;
     if (buflen >= large_payload)
-      follower = Inflate_Follower(payload, packed.data().in_file(), inflated.get(), buflen);
+      follower = Inflate_Follower(payload, packed.data().mapped(), inflated.get(), buflen);
     const int result = kdr_uncompress(reinterpret_cast<Bytef*>(inflated.get()), &length,
                                       reinterpret_cast<const Bytef*>(payload), packed.zbuflen(), follower);
     if (result != Z_OK)
@@ -295,10 +298,11 @@ void KDR_Packed_Object::read_block(const ACE_Message_Block* block)
 {
   if (block == nullptr)
     throw std::underflow_error("Zero length ACE_Message_Block");
-  read_stored(block->rd_ptr(), block->length(), nullptr);
+  read_stored(block->rd_ptr(), block->length(), nullptr, false);
 }
 
-void KDR_Packed_Object::read_stored(const char* bytes, size_t size, const std::shared_ptr<const char>& file)
+void KDR_Packed_Object::read_stored(const char* bytes, size_t size, const std::shared_ptr<const char>& file,
+                                    bool mapped)
 {
   if (bytes == nullptr || size < 32)
     throw std::underflow_error("Zero length ACE_Message_Block");
@@ -337,7 +341,7 @@ void KDR_Packed_Object::read_stored(const char* bytes, size_t size, const std::s
   data_.release();
   check_block(demarshal_available(in, length));
   if (file && copy.empty())
-    data_.share(file, in.rd_ptr(), length);
+    data_.share(file, in.rd_ptr(), length, mapped);
   else
     data_.assign(in.rd_ptr(), in.rd_ptr() + length);
   in.skip_bytes(length);

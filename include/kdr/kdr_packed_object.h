@@ -32,14 +32,18 @@ public:
     bool empty() const { return size() == 0; }
     const char* begin() const { return data(); }
     const char* end() const { return data() + size(); }
-    // Whether the bytes lie in a stored file's mapping rather than a buffer of their own.
+    // Whether the bytes lie in a stored file's bytes rather than a buffer of their own.
     bool in_file() const { return file_ != nullptr; }
+    // Whether those bytes are a read-only mapping of the file, whose pages may be let
+    // go once read: they come back from the file.
+    bool mapped() const { return mapped_; }
     operator std::vector<char>() const { return std::vector<char>(begin(), end()); }
 
     void assign(const char* first, const char* last);
     void assign(std::vector<char>&& bytes);
-    // Holds `size` bytes at `first` inside `file`, which keeps them alive.
-    void share(const std::shared_ptr<const char>& file, const char* first, size_t size);
+    // Holds `size` bytes at `first` inside `file`, which keeps them alive; `mapped`
+    // as for mapped().
+    void share(const std::shared_ptr<const char>& file, const char* first, size_t size, bool mapped);
     // Releases the bytes and whatever holds them.
     void release();
 
@@ -48,6 +52,7 @@ public:
     std::shared_ptr<const char> file_;
     const char* in_file_ = nullptr;
     size_t in_file_size_ = 0;
+    bool mapped_ = false;
   };
 
   KDR_Packed_Object() = default;
@@ -55,8 +60,10 @@ public:
   // Reads a stored object file's bytes.
   explicit KDR_Packed_Object(ACE_Message_Block* block);
   // Reads a stored object file's `size` bytes that nobody changes while they are
-  // held; the payload is kept in place, not copied.
-  KDR_Packed_Object(const std::shared_ptr<const char>& file, size_t size);
+  // held; the payload is kept in place, not copied. With `mapped` the bytes are a
+  // read-only mapping of the file, and the pages of a large compressed payload are
+  // let go as it is inflated; other memory must never be passed as mapped.
+  KDR_Packed_Object(const std::shared_ptr<const char>& file, size_t size, bool mapped);
 
   virtual std::string type() const { return type_tag_; }
   virtual unsigned version() const { return version_; }
@@ -84,7 +91,7 @@ public:
 private:
   void read_block(const ACE_Message_Block* block);
   // Reads the stored form; with `file` the payload is shared with it instead of copied.
-  void read_stored(const char* bytes, size_t size, const std::shared_ptr<const char>& file);
+  void read_stored(const char* bytes, size_t size, const std::shared_ptr<const char>& file, bool mapped);
 
   std::string type_tag_;
   unsigned version_ = 0;

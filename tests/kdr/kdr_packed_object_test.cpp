@@ -323,7 +323,7 @@ TEST(KdrStoredFile, SharedPayloadIsReadInPlaceAtAnyOffset)
     const size_t offset = file.find(payload);
     rests.push_back(offset % 8);
     const std::shared_ptr<const char> bytes = held_bytes(file);
-    const KDR_Packed_Object shared(bytes, file.size());
+    const KDR_Packed_Object shared(bytes, file.size(), false);
     EXPECT_EQ(shared.data().data(), bytes.get() + offset) << "not copied";
     Double_Object back;
     back.unpack(shared, false);
@@ -341,15 +341,34 @@ TEST(KdrStoredFile, SharedFileIsLetGoOnceInflated)
 {
   const std::string file = stored_file(KDR_Packed_Object(sample(), true));
   const std::shared_ptr<const char> bytes = held_bytes(file);
-  KDR_Packed_Object packed(bytes, file.size());
+  KDR_Packed_Object packed(bytes, file.size(), false);
   EXPECT_EQ(bytes.use_count(), 2);
   Test_Object back;
   back.unpack(std::move(packed), false);
   EXPECT_EQ(bytes.use_count(), 1);
   EXPECT_EQ(back.text, "abc");
-  EXPECT_EQ(error_of([&] { KDR_Packed_Object p(held_bytes(file.substr(0, 31)), 31); }),
+  EXPECT_EQ(error_of([&] { KDR_Packed_Object p(held_bytes(file.substr(0, 31)), 31, false); }),
             "Zero length ACE_Message_Block");
-  EXPECT_EQ(error_of([&] { KDR_Packed_Object p(nullptr, 100); }), "Zero length ACE_Message_Block");
+  EXPECT_EQ(error_of([&] { KDR_Packed_Object p(nullptr, 100, false); }), "Zero length ACE_Message_Block");
+}
+
+// Only a mapping of the file has its pages let go behind the inflate: other memory
+// holding a large compressed payload is read and left as it was.
+TEST(KdrStoredFile, UnmappedBytesOfALargePayloadStayIntact)
+{
+  Test_Object o = sample();
+  o.text.resize(6 << 20);
+  uint32_t x = 1;
+  for (char& c : o.text) {
+    x = x * 1103515245u + 12345u;
+    c = static_cast<char>(x >> 24);
+  }
+  const std::string file = stored_file(KDR_Packed_Object(o, true));
+  const std::shared_ptr<const char> bytes = held_bytes(file);
+  Test_Object back;
+  back.unpack(KDR_Packed_Object(bytes, file.size(), false), false);
+  EXPECT_TRUE(back.text == o.text);
+  EXPECT_TRUE(std::equal(file.begin(), file.end(), bytes.get()));
 }
 
 // Deflate expands at most 1032-fold, so longer announced lengths are refused; what
