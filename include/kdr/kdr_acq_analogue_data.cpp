@@ -15,9 +15,7 @@ std::string KDR_ACQ_Analogue_Data::class_type_tag()
 
 bool KDR_ACQ_Analogue_Data::marshal(ACE_OutputCDR& out) const
 {
-  marshal_item(out, static_cast<unsigned>(samples_.size()));
-  for (const float& sample : samples_)
-    marshal_item(out, sample);
+  marshal_vector(out, samples_);
   intervals_.marshal(out);
   marshal_item(out, scale_);
   marshal_string(out, text_a_);

@@ -32,7 +32,9 @@ public:
 
   // Millisecond order: times within the same millisecond are equivalent.
   bool operator<(const Timestamp& other) const;
-  // Sum and difference through ACE_Time_Value: microseconds normalised into 0..999,999.
+  // Sum and difference through ACE_Time_Value, normalised as ACE normalises: the
+  // microseconds carry the sign of the seconds (0..999,999 for a result of a second
+  // or more).
   Timestamp& operator+=(const Timestamp& other);
   Timestamp& operator-=(const Timestamp& other);
 

@@ -377,6 +377,8 @@ TEST(KdrEvent, CopyAndAssignment)
   target.ids = {1, 2, 3};
   target.module_trace.resize(4);
   target = source;
+  // Not byte for byte: each configuration keeps its own flag through KDR_Conf's
+  // assignment.
   EXPECT_EQ(body_of(target).size(), body_of(source).size());
   EXPECT_EQ(target.ids, source.ids);
   EXPECT_EQ(target.module_trace.size(), 1u);

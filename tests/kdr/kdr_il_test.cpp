@@ -309,9 +309,9 @@ TEST(KdrIl, VersionGates)
     EXPECT_EQ(back.left_derivative, row.derivatives ? 1 : inf);
     EXPECT_EQ(back.right_derivative, row.derivatives ? -1 : inf);
     // A curve whose tables differ in length evaluates without reading past either.
-    back.ordinates.y(-0.5f, true, false);
-    back.ordinates.y(0.99f, true, false);
-    back.samples(0.1f);
+    EXPECT_NO_THROW(back.ordinates.y(-0.5f, true, false));
+    EXPECT_NO_THROW(back.ordinates.y(0.99f, true, false));
+    EXPECT_NO_THROW(back.samples(0.1f));
     EXPECT_EQ(back.samples(0).size(), 3u);
   }
 }

@@ -86,20 +86,18 @@ TEST(KdrMpTimeFactors, StoredSplinesThatCannotBeEvaluated)
   EXPECT_EQ(factors.factors.at(2).values.size(), 3u);
   EXPECT_EQ(factors.factors.at(2).abscissas.size(), 2u);
   EXPECT_EQ(factors.factors.at(2).interp_method, 1u);
-  for (auto entry : factors.factors) {
-    for (float x : {-1.0f, 0.0f, 0.5f, 1.0f, 2.0f}) {
-      try {
-        entry.second.y(x, true, false);
-      }
-      catch (const std::exception&) {
-      }
-    }
-    try {
-      entry.second.samples(0.25f);
-    }
-    catch (const std::exception&) {
-    }
-  }
+  // The one point: held outside, too short to interpolate at itself.
+  KDR_Interpolating_Vector one = factors.factors.at(1);
+  for (float x : {-1.0f, 0.5f, 2.0f})
+    EXPECT_EQ(one.y(x, true, false), 1.0f) << x;
+  EXPECT_EQ(error_of<std::runtime_error>([&] { one.y(0.0f, true, false); }), "Base::locate()");
+  EXPECT_EQ(one.samples(0.25f), (std::vector<std::pair<float, float>>{{0, 0}, {0, 0}}));
+  // Three values on two abscissas: the curve is the two points both tables have.
+  KDR_Interpolating_Vector two = factors.factors.at(2);
+  const std::pair<float, float> expected[] = {{-1, 0}, {0, 1}, {0.5f, 1.5f}, {1, 2}, {2, 3}};
+  for (const auto& [x, value] : expected)
+    EXPECT_FLOAT_EQ(two.y(x, true, false), value) << x;
+  EXPECT_EQ(two.samples(0.25f), (std::vector<std::pair<float, float>>{{0, 0}, {0.25f, 1.25f}, {0.5f, 1.5f}, {1, 0}}));
 }
 
 TEST(KdrMpTimeFactors, RepeatedKeyAndCountLimit)
