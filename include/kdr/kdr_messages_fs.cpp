@@ -2,51 +2,6 @@
 
 #include "kdr/kdr_marshal_demarshal.h"
 
-namespace {
-
-// A path, then a list: the form of the payload template for a (string, vector)
-// pair, written here by hand for the messages that override their operations.
-template <class T>
-bool marshal_path_and_list(ACE_OutputCDR& out, const std::pair<std::string, std::vector<T>>& payload)
-{
-  marshal_string(out, payload.first);
-  marshal_vector(out, payload.second);
-  return out.good_bit();
-}
-
-// The list's count is checked against the limit and the bytes left before the list
-// is resized; elements already in the list are read over in place.
-template <class T>
-bool demarshal_path_and_list(ACE_InputCDR& in, std::pair<std::string, std::vector<T>>& payload,
-                             const unsigned& version)
-{
-  demarshal_string(in, payload.first);
-  demarshal_vector(in, payload.second, version);
-  return in.good_bit();
-}
-
-} // namespace
-
-bool KDR_MSG_FS_Object::marshal(ACE_OutputCDR& out) const
-{
-  return marshal_path_and_list(out, payload_);
-}
-
-bool KDR_MSG_FS_Object::demarshal(ACE_InputCDR& in, const unsigned& version, const bool&)
-{
-  return demarshal_path_and_list(in, value_ref(), version);
-}
-
-bool KDR_MSG_FS_Buf::marshal(ACE_OutputCDR& out) const
-{
-  return marshal_path_and_list(out, payload_);
-}
-
-bool KDR_MSG_FS_Buf::demarshal(ACE_InputCDR& in, const unsigned& version, const bool&)
-{
-  return demarshal_path_and_list(in, value_ref(), version);
-}
-
 void KDR_MSG_FS_Write_Objects::add_object(const std::string& path, const KDR_Packed_Object& packed)
 {
   value_ref().emplace_back(path, packed);

@@ -74,15 +74,12 @@ public:
   static std::string class_type_tag() { return "msg_fs_read_object"; }
 };
 
-// The path and the packed objects read from it. Written and read by hand, in the
-// very bytes and with the very checks of the payload template.
+// The path and the packed objects read from it, in the payload template's form: the
+// list's count is checked before the list changes.
 class KDR_MSG_FS_Object : public KDR_MSG_Scalar<KDR_MSG_FS_Object, KDR_FS_Path_Objects>
 {
 public:
   static std::string class_type_tag() { return "msg_fs_object"; }
-
-  bool marshal(ACE_OutputCDR& out) const override;
-  bool demarshal(ACE_InputCDR& in, const unsigned& version, const bool& flag) override;
 };
 
 class KDR_MSG_FS_Read_Buf : public KDR_MSG_Scalar<KDR_MSG_FS_Read_Buf, std::string>
@@ -91,15 +88,12 @@ public:
   static std::string class_type_tag() { return "msg_fs_read_buf"; }
 };
 
-// The path and the bytes of the file, zero bytes included. Written and read by
-// hand, in the very bytes and with the very checks of the payload template.
+// The path and the bytes of the file, zero bytes included, in the payload
+// template's form.
 class KDR_MSG_FS_Buf : public KDR_MSG_Scalar<KDR_MSG_FS_Buf, KDR_FS_Path_Bytes>
 {
 public:
   static std::string class_type_tag() { return "msg_fs_buf"; }
-
-  bool marshal(ACE_OutputCDR& out) const override;
-  bool demarshal(ACE_InputCDR& in, const unsigned& version, const bool& flag) override;
 };
 
 class KDR_MSG_FS_Write_Object
