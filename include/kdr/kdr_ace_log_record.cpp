@@ -47,8 +47,8 @@ bool KDR_ACE_Log_Record::demarshal(ACE_InputCDR& in, const unsigned&, const bool
   ACE_CDR::LongLong seconds = 0;
   ACE_CDR::Long microseconds = 0;
   ACE_CDR::ULong length = 0;
-  if (!(in.read_long(type) && in.read_long(pid) && in.read_longlong(seconds) && in.read_long(microseconds) &&
-        in.read_ulong(length)))
+  if (!(demarshal_cdr(in, type) && demarshal_cdr(in, pid) && demarshal_cdr(in, seconds) &&
+        demarshal_cdr(in, microseconds) && demarshal_cdr(in, length)))
     return false;
   if (length > kdr_max_demarshal_length) {
     fail_stream(in);

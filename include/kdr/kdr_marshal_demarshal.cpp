@@ -37,12 +37,67 @@ void fail_stream(ACE_InputCDR& in)
   in.skip_bytes(static_cast<ACE_CDR::ULong>(in.length() + 1));
 }
 
-bool demarshal_available(ACE_InputCDR& in, ACE_CDR::ULong n)
+namespace {
+
+template <class T>
+bool read_if_good(ACE_InputCDR& in, T& v, ACE_CDR::Boolean (ACE_InputCDR::*read)(T&))
 {
-  if (n <= in.length())
+  return in.good_bit() && (in.*read)(v);
+}
+
+} // namespace
+
+bool demarshal_cdr(ACE_InputCDR& in, ACE_CDR::ULong& v)
+{
+  return read_if_good(in, v, &ACE_InputCDR::read_ulong);
+}
+
+bool demarshal_cdr(ACE_InputCDR& in, ACE_CDR::Long& v)
+{
+  return read_if_good(in, v, &ACE_InputCDR::read_long);
+}
+
+bool demarshal_cdr(ACE_InputCDR& in, ACE_CDR::LongLong& v)
+{
+  return read_if_good(in, v, &ACE_InputCDR::read_longlong);
+}
+
+bool demarshal_cdr(ACE_InputCDR& in, ACE_CDR::Short& v)
+{
+  return read_if_good(in, v, &ACE_InputCDR::read_short);
+}
+
+bool demarshal_cdr(ACE_InputCDR& in, ACE_CDR::Float& v)
+{
+  return read_if_good(in, v, &ACE_InputCDR::read_float);
+}
+
+bool demarshal_cdr(ACE_InputCDR& in, ACE_CDR::Double& v)
+{
+  return read_if_good(in, v, &ACE_InputCDR::read_double);
+}
+
+bool demarshal_cdr(ACE_InputCDR& in, ACE_CDR::Char& v)
+{
+  return read_if_good(in, v, &ACE_InputCDR::read_char);
+}
+
+bool demarshal_cdr(ACE_InputCDR& in, ACE_CDR::Octet& v)
+{
+  return read_if_good(in, v, &ACE_InputCDR::read_octet);
+}
+
+bool demarshal_available(ACE_InputCDR& in, size_t n)
+{
+  if (in.good_bit() && n <= in.length())
     return true;
   fail_stream(in);
   return false;
+}
+
+bool demarshal_skip(ACE_InputCDR& in, size_t n)
+{
+  return demarshal_available(in, n) && in.skip_bytes(n);
 }
 
 size_t min_framed_size(KDR_Object& object, const unsigned& version)
@@ -74,6 +129,16 @@ void check_count(const ACE_InputCDR& in, ACE_CDR::ULong count, size_t element_si
     throw_invalid_block_contents();
 }
 
+bool demarshal_limited_count(ACE_InputCDR& in, ACE_CDR::ULong& count, bool require_good)
+{
+  const bool read = demarshal_cdr(in, count);
+  if (require_good && !read)
+    throw_invalid_block_contents();
+  if (read && count > kdr_max_demarshal_length)
+    throw_length_exceeds_limit();
+  return read;
+}
+
 bool marshal_string(ACE_OutputCDR& out, const std::string& s)
 {
   const ACE_CDR::ULong n = static_cast<ACE_CDR::ULong>(s.size());
@@ -83,11 +148,11 @@ bool marshal_string(ACE_OutputCDR& out, const std::string& s)
 bool demarshal_string(ACE_InputCDR& in, std::string& s)
 {
   ACE_CDR::ULong n = 0;
-  if (!in.read_ulong(n))
+  if (!demarshal_cdr(in, n))
     return false;
   if (n == 0) {
     s.clear();
-    return in.good_bit();
+    return true;
   }
   if (n > kdr_max_demarshal_length)
     throw_length_exceeds_limit();
@@ -95,8 +160,7 @@ bool demarshal_string(ACE_InputCDR& in, std::string& s)
     return false;
   // Taken straight from the stream's buffer: one pass over the bytes.
   s.assign(in.rd_ptr(), n);
-  in.skip_bytes(n);
-  return in.good_bit();
+  return in.skip_bytes(n);
 }
 
 bool marshal_bool(ACE_OutputCDR& out, const bool& b)
@@ -107,9 +171,10 @@ bool marshal_bool(ACE_OutputCDR& out, const bool& b)
 bool demarshal_bool(ACE_InputCDR& in, bool& b)
 {
   ACE_CDR::Octet o = 0;
-  if (in.read_octet(o))
-    b = o != 0;
-  return in.good_bit();
+  if (!demarshal_cdr(in, o))
+    return false;
+  b = o != 0;
+  return true;
 }
 
 bool marshal_log_priority(ACE_OutputCDR& out, const ACE_Log_Priority& p)
@@ -120,9 +185,10 @@ bool marshal_log_priority(ACE_OutputCDR& out, const ACE_Log_Priority& p)
 bool demarshal_log_priority(ACE_InputCDR& in, ACE_Log_Priority& p)
 {
   ACE_CDR::ULong v = 0;
-  if (in.read_ulong(v))
-    p = static_cast<ACE_Log_Priority>(v);
-  return in.good_bit();
+  if (!demarshal_cdr(in, v))
+    return false;
+  p = static_cast<ACE_Log_Priority>(v);
+  return true;
 }
 
 bool marshal_time_value(ACE_OutputCDR& out, const ACE_Time_Value& tv)
@@ -134,9 +200,10 @@ bool demarshal_time_value(ACE_InputCDR& in, ACE_Time_Value& tv)
 {
   ACE_CDR::Long sec = 0;
   ACE_CDR::Long usec = 0;
-  if (in.read_long(sec) && in.read_long(usec))
-    tv.set(sec, usec);
-  return in.good_bit();
+  if (!(demarshal_cdr(in, sec) && demarshal_cdr(in, usec)))
+    return false;
+  tv.set(sec, usec);
+  return true;
 }
 
 bool marshal_item(ACE_OutputCDR& out, const unsigned& v)
@@ -186,25 +253,26 @@ bool demarshal_item(ACE_InputCDR& in, std::string& v, const unsigned&)
 
 bool demarshal_item(ACE_InputCDR& in, unsigned& v, const unsigned&)
 {
-  return in.read_ulong(v);
+  return demarshal_cdr(in, v);
 }
 
 bool demarshal_item(ACE_InputCDR& in, int& v, const unsigned&)
 {
-  return in.read_long(v);
+  return demarshal_cdr(in, v);
 }
 
 bool demarshal_item(ACE_InputCDR& in, long& v, const unsigned&)
 {
   ACE_CDR::Long l = 0;
-  if (in.read_long(l))
-    v = l;
-  return in.good_bit();
+  if (!demarshal_cdr(in, l))
+    return false;
+  v = l;
+  return true;
 }
 
 bool demarshal_item(ACE_InputCDR& in, float& v, const unsigned&)
 {
-  return in.read_float(v);
+  return demarshal_cdr(in, v);
 }
 
 bool demarshal_item(ACE_InputCDR& in, bool& v, const unsigned&)
@@ -214,7 +282,7 @@ bool demarshal_item(ACE_InputCDR& in, bool& v, const unsigned&)
 
 bool demarshal_item(ACE_InputCDR& in, char& v, const unsigned&)
 {
-  return in.read_char(v);
+  return demarshal_cdr(in, v);
 }
 
 bool demarshal_item(ACE_InputCDR& in, ACE_Log_Priority& v, const unsigned&)
@@ -234,12 +302,12 @@ bool marshal_item(ACE_OutputCDR& out, const double& v)
 
 bool demarshal_item(ACE_InputCDR& in, short& v, const unsigned&)
 {
-  return in.read_short(v);
+  return demarshal_cdr(in, v);
 }
 
 bool demarshal_item(ACE_InputCDR& in, double& v, const unsigned&)
 {
-  return in.read_double(v);
+  return demarshal_cdr(in, v);
 }
 
 bool marshal_item(ACE_OutputCDR& out, const Timestamp& v)

@@ -41,8 +41,24 @@ bool marshal_padding(ACE_OutputCDR& out, size_t align);
 // Puts the stream into its failed state without consuming anything.
 void fail_stream(ACE_InputCDR& in);
 
-// True when `n` more bytes can be read; otherwise fails the stream.
-bool demarshal_available(ACE_InputCDR& in, ACE_CDR::ULong n);
+// Every read of the library goes through these. Once a read has failed the stream
+// stays failed: ACE would still hand out later items that fit in what is left,
+// taken from the bytes behind the failure (the bytes of a string whose length ran
+// past the end, say). A read from a failed stream takes nothing, returns false and
+// leaves its target as it was.
+bool demarshal_cdr(ACE_InputCDR& in, ACE_CDR::ULong& v);
+bool demarshal_cdr(ACE_InputCDR& in, ACE_CDR::Long& v);
+bool demarshal_cdr(ACE_InputCDR& in, ACE_CDR::LongLong& v);
+bool demarshal_cdr(ACE_InputCDR& in, ACE_CDR::Short& v);
+bool demarshal_cdr(ACE_InputCDR& in, ACE_CDR::Float& v);
+bool demarshal_cdr(ACE_InputCDR& in, ACE_CDR::Double& v);
+bool demarshal_cdr(ACE_InputCDR& in, ACE_CDR::Char& v);
+bool demarshal_cdr(ACE_InputCDR& in, ACE_CDR::Octet& v);
+
+// True when the stream is good and `n` more bytes can be read; otherwise fails it.
+bool demarshal_available(ACE_InputCDR& in, size_t n);
+// Passes over `n` bytes, or fails the stream when it cannot.
+bool demarshal_skip(ACE_InputCDR& in, size_t n);
 
 bool marshal_string(ACE_OutputCDR& out, const std::string& s);
 bool demarshal_string(ACE_InputCDR& in, std::string& s);
@@ -156,16 +172,17 @@ void check_element_count(const ACE_InputCDR& in, ACE_CDR::ULong count, const uns
   check_count(in, count, count > kdr_unchecked_count ? min_element_size<T>(version) : 1);
 }
 
-// Reads a container count; `require_good` raises "Invalid ACE_Message_Block
-// contents" when the stream is not good after the count (vectors and sets).
-// Returns false, leaving the container alone, when the count cannot be read.
+// Reads a container count and tests it against the limit; `require_good` raises
+// "Invalid ACE_Message_Block contents" when it cannot be read (vectors and sets).
+// Returns false when the count cannot be read.
+bool demarshal_limited_count(ACE_InputCDR& in, ACE_CDR::ULong& count, bool require_good);
+
+// demarshal_limited_count, and the count backed by the bytes left at the least form
+// of T per element.
 template <class T>
 bool demarshal_count(ACE_InputCDR& in, ACE_CDR::ULong& count, bool require_good, const unsigned& version)
 {
-  const bool read = in.read_ulong(count);
-  if (require_good && !in.good_bit())
-    throw_invalid_block_contents();
-  if (!read)
+  if (!demarshal_limited_count(in, count, require_good))
     return false;
   check_element_count<T>(in, count, version);
   return true;
@@ -291,15 +308,15 @@ bool marshal_vector(ACE_OutputCDR& out, const std::vector<T>& v)
   return marshal_elements(out, v);
 }
 
-// Resizes `v` to a checked count and reads the elements in place over their old
-// values, stopping at the first that cannot be read.
+// Resizes `v` to a checked count and reads every element in place over its old
+// value. Behind an element that fails, the reads take nothing and leave the rest
+// as they were; a list or object nested in an element then raises at its count.
 template <class T>
 void demarshal_in_place(ACE_InputCDR& in, std::vector<T>& v, ACE_CDR::ULong count, const unsigned& version)
 {
   v.resize(count);
   for (T& element : v)
-    if (!demarshal_item(in, element, version))
-      return;
+    demarshal_item(in, element, version);
 }
 
 // For forms that give a vector's count apart from its elements: checks `count` as
@@ -333,26 +350,35 @@ bool marshal_set(ACE_OutputCDR& out, const std::set<T>& s)
   return marshal_elements(out, s);
 }
 
-// Sets and multisets are rebuilt one inserted element at a time; a set drops
-// elements equal to one it holds. Only a set tests the stream after its count.
-// Insertion stops at the first element the stream cannot supply, so that no
-// element is made up of values that were never read. A vector read this way is
-// emptied and appended to. Returns whether every element announced was read.
-template <class Set>
-bool demarshal_inserted(ACE_InputCDR& in, Set& s, bool require_good, const unsigned& version)
+// Sets, multisets and maps are rebuilt from elements of type T read one at a time,
+// each handed to `store`. The container is emptied once its count has passed the
+// limit, before the count is tested against the bytes left. Reading stops at the
+// first element the stream cannot supply whole, so that no element is made up of
+// values that were never read. Returns whether every element announced was read.
+template <class T, class Container, class Store>
+bool demarshal_stored(ACE_InputCDR& in, Container& c, bool require_good, const unsigned& version, Store store)
 {
-  using T = typename Set::value_type;
   ACE_CDR::ULong count = 0;
-  if (!demarshal_count<T>(in, count, require_good, version))
+  if (!demarshal_limited_count(in, count, require_good))
     return false;
-  s.clear();
+  c.clear();
+  check_element_count<T>(in, count, version);
   for (ACE_CDR::ULong i = 0; i < count; ++i) {
     T element{};
     if (!demarshal_item(in, element, version))
       return false;
-    s.insert(s.end(), std::move(element));
+    store(std::move(element));
   }
   return true;
+}
+
+// A set drops elements equal to one it holds. Only a set tests the stream after its
+// count. A vector read this way is emptied and appended to.
+template <class Set>
+bool demarshal_inserted(ACE_InputCDR& in, Set& s, bool require_good, const unsigned& version)
+{
+  using T = typename Set::value_type;
+  return demarshal_stored<T>(in, s, require_good, version, [&s](T&& element) { s.insert(s.end(), std::move(element)); });
 }
 
 template <class T>
@@ -379,30 +405,14 @@ bool marshal_map(ACE_OutputCDR& out, const std::map<K, V>& m)
   return marshal_elements(out, m);
 }
 
-// A key read twice keeps the value read last. Without `require_good` a count the
-// stream cannot supply leaves the map unchanged, and every entry announced is
-// stored, as the stream hands it out. With `require_good` such a count raises
-// "Invalid ACE_Message_Block contents" and reading stops at the first entry the
-// stream cannot supply whole. Returns whether every entry announced was read.
+// An entry is its key, then its value, read as a pair. A key read twice keeps the
+// value read last. Without `require_good` a count the stream cannot supply leaves
+// the map unchanged; with it, such a count raises "Invalid ACE_Message_Block contents".
 template <class K, class V>
 bool demarshal_map(ACE_InputCDR& in, std::map<K, V>& m, const unsigned& version, bool require_good)
 {
-  ACE_CDR::ULong count = 0;
-  if (!demarshal_count<std::pair<K, V>>(in, count, require_good, version))
-    return false;
-  m.clear();
-  bool complete = true;
-  for (ACE_CDR::ULong i = 0; i < count; ++i) {
-    K key{};
-    V value{};
-    const bool key_read = demarshal_item(in, key, version);
-    const bool value_read = demarshal_item(in, value, version);
-    complete = complete && key_read && value_read;
-    if (require_good && !complete)
-      return false;
-    m[key] = value;
-  }
-  return complete;
+  return demarshal_stored<std::pair<K, V>>(in, m, require_good, version,
+                                           [&m](std::pair<K, V>&& entry) { m[entry.first] = entry.second; });
 }
 
 // A count for records read one at a time: it must come from the stream, within the

@@ -45,13 +45,13 @@ bool KDR_Object::demarshal_with_length(ACE_InputCDR& in, const unsigned& version
   if (version < 42)
     return demarshal(in, version, flag);
   ACE_CDR::Long length = 0;
-  in.read_long(length);
+  demarshal_cdr(in, length);
   const char* start = in.rd_ptr();
   demarshal(in, version, flag);
   // A newer writer may have appended fields this reader does not know: pass over them.
   const ACE_CDR::Long used = static_cast<ACE_CDR::Long>(in.rd_ptr() - start);
   if (used < length)
-    in.skip_bytes(static_cast<size_t>(length - used));
+    demarshal_skip(in, static_cast<size_t>(length - used));
   return in.good_bit();
 }
 

@@ -320,19 +320,19 @@ void KDR_Packed_Object::read_stored(const char* bytes, size_t size, const std::s
   check_block(in.good_bit() && !type_tag_.empty());
   if (type_tag_ == "ZLIB")
     demarshal_string(in, type_tag_);
-  in.read_ulong(version_);
+  demarshal_cdr(in, version_);
   check_block(in.good_bit() && version_ != 0);
   demarshal_string(in, file_name_);
   check_block(in.good_bit() && !file_name_.empty());
   demarshal_string(in, name_);
   check_block(in.good_bit());
-  in.read_ulong(reserved_);
+  demarshal_cdr(in, reserved_);
   check_block(in.good_bit());
-  in.read_ulong(zbuflen_);
+  demarshal_cdr(in, zbuflen_);
   check_block(in.good_bit());
   check_block(zbuflen_ <= size && zbuflen_ <= max_stored_buffer,
               "Invalid ACE_Message_Block contents: zbuflen too large");
-  in.read_ulong(buflen_);
+  demarshal_cdr(in, buflen_);
   check_block(in.good_bit());
   if (zbuflen_ == 0)
     check_block(buflen_ <= size && buflen_ <= max_stored_buffer,
@@ -344,7 +344,7 @@ void KDR_Packed_Object::read_stored(const char* bytes, size_t size, const std::s
     data_.share(file, in.rd_ptr(), length, mapped);
   else
     data_.assign(in.rd_ptr(), in.rd_ptr() + length);
-  in.skip_bytes(length);
+  demarshal_skip(in, length);
   // The lines are optional: a file that ends after the data, or whose lines are
   // damaged, is read without them.
   try {
@@ -357,12 +357,15 @@ void KDR_Packed_Object::read_stored(const char* bytes, size_t size, const std::s
 
 bool KDR_Packed_Object::demarshal(ACE_InputCDR& in, const unsigned&)
 {
+  // Like every reader, it takes nothing from a failed stream: the payload stays too.
+  if (!in.good_bit())
+    return false;
   demarshal_string(in, type_tag_);
-  in.read_ulong(version_);
+  demarshal_cdr(in, version_);
   demarshal_string(in, file_name_);
   demarshal_string(in, name_);
-  in.read_ulong(zbuflen_);
-  in.read_ulong(buflen_);
+  demarshal_cdr(in, zbuflen_);
+  demarshal_cdr(in, buflen_);
   const ACE_CDR::ULong length = zbuflen_ != 0 ? zbuflen_ : buflen_;
   // Allocate only what the stream can back: a damaged length fails the stream, and
   // the object is left without a payload, so that its lengths never promise bytes
@@ -372,7 +375,7 @@ bool KDR_Packed_Object::demarshal(ACE_InputCDR& in, const unsigned&)
     return false;
   }
   data_.assign(in.rd_ptr(), in.rd_ptr() + length);
-  return in.skip_bytes(length);
+  return demarshal_skip(in, length);
 }
 
 bool marshal_packed_object(ACE_OutputCDR& out, const KDR_Packed_Object& packed)

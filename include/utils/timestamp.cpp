@@ -199,7 +199,7 @@ void Timestamp::demarshal(ACE_InputCDR& in)
 {
   ACE_CDR::Long sec = 0;
   ACE_CDR::Long usec = 0;
-  if (in.read_long(sec) && in.read_long(usec))
+  if (demarshal_cdr(in, sec) && demarshal_cdr(in, usec))
     set(sec, usec);
 }
 

@@ -92,6 +92,10 @@ TEST(KdrDistributions, SetAcrossVersions)
     {8, hex("00000000"), "no exception", 0, "kept"},
     {11, hex("01000000 03000000 01000000") + entry, "KDR_Distribution::demarshal(), not at the marker", 0,
      "kept"},
+    // Above 1,024 entries the version is refused while the count is measured: the set
+    // is emptied first all the same.
+    {11, hex("01040000") + std::string(1025 * 8, '\0'), "KDR_Distribution::demarshal(), not at the marker", 0,
+     "kept"},
   };
   for (const auto& row : rows) {
     KDR_Distributions back;
@@ -120,7 +124,8 @@ TEST(KdrDistributions, RepeatedKeyAndDamagedCounts)
   set.distributions[3].histogram.clear();
   EXPECT_EQ(read_into(set, hex("01040000") + std::string(1025 * 12 - 8, '\0'), 50),
             "Invalid ACE_Message_Block contents, not at the marker");
-  EXPECT_EQ(set.distributions.size(), 1u);
+  EXPECT_TRUE(set.distributions.empty()) << "emptied once the count passed the limit";
+  set.distributions[3];
   EXPECT_EQ(read_into(set, hex("01000001"), 50), "Demarshalled length exceeds limit");
   // Streams that end early: no count at all is refused before the set changes; a
   // distribution cut short ends the read and is not kept.

@@ -1,9 +1,14 @@
 #include "kdr/kdr_marshal_demarshal.h"
 #include "support/bytes.h"
+#include "support/test_object.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <limits>
+#include <map>
+#include <set>
+#include <tuple>
 #include <stdexcept>
 
 namespace {
@@ -140,6 +145,75 @@ TEST(CdrPrimitives, FailStreamConsumesNothing)
   fail_stream(data.in);
   EXPECT_FALSE(data.in.good_bit());
   EXPECT_EQ(data.in.length(), 4u);
+}
+
+// ACE keeps handing out items that fit in what is left after a read has failed:
+// behind a string whose length ran past the end, the next string was "Y" and the
+// next bool true, taken from bytes that belong to no field.
+TEST(CdrPrimitives, AFailedStreamStaysFailed)
+{
+  InputBytes data(hex("40000000 01000000 59000000 00000000 01"));
+  std::string s = "kept";
+  ASSERT_FALSE(demarshal_string(data.in, s));
+  const size_t left = data.in.length();
+  ASSERT_EQ(left, 13u) << "the length stays consumed";
+
+  unsigned u = 1;
+  int i = 2;
+  long l = 3;
+  float f = 4;
+  short sh = 5;
+  double d = 6;
+  char c = 'c';
+  bool b = false;
+  ACE_CDR::LongLong ll = 7;
+  ACE_CDR::Octet o = 8;
+  ACE_Log_Priority p = LM_DEBUG;
+  ACE_Time_Value tv(9, 10);
+  Timestamp t(11, 12);
+  Test_Object object;
+  object.number = 13;
+  object.text = "object";
+  KDR_Packed_Object packed(object, false);
+  std::map<unsigned, unsigned> m{{14, 15}};
+  std::multiset<float> ms{16};
+  const bool reads[] = {
+    demarshal_string(data.in, s),
+    demarshal_item(data.in, u, 50),
+    demarshal_item(data.in, i, 50),
+    demarshal_item(data.in, l, 50),
+    demarshal_item(data.in, f, 50),
+    demarshal_item(data.in, sh, 50),
+    demarshal_item(data.in, d, 50),
+    demarshal_item(data.in, c, 50),
+    demarshal_bool(data.in, b),
+    demarshal_cdr(data.in, ll),
+    demarshal_cdr(data.in, o),
+    demarshal_log_priority(data.in, p),
+    demarshal_time_value(data.in, tv),
+    demarshal_item(data.in, t, 50),
+    demarshal_object(data.in, object, 50),
+    demarshal_item(data.in, packed, 50),
+    demarshal_map(data.in, m, 50),
+    demarshal_skip(data.in, 1),
+    demarshal_available(data.in, 0),
+  };
+  demarshal_multiset(data.in, ms, 50);
+  for (size_t k = 0; k < std::size(reads); ++k)
+    EXPECT_FALSE(reads[k]) << "read " << k;
+  EXPECT_EQ(data.in.length(), left) << "nothing consumed";
+  EXPECT_FALSE(data.in.good_bit());
+  EXPECT_EQ(s, "kept");
+  EXPECT_EQ(std::make_tuple(u, i, l, f, sh, d, c, b, ll, o, p), std::make_tuple(1u, 2, 3L, 4.0f, short{5}, 6.0, 'c', false,
+                                                                               ACE_CDR::LongLong{7}, ACE_CDR::Octet{8}, LM_DEBUG));
+  EXPECT_EQ(tv, ACE_Time_Value(9, 10));
+  EXPECT_EQ(t.time_value(), ACE_Time_Value(11, 12));
+  EXPECT_EQ(std::make_pair(object.number, object.text), std::make_pair(13u, std::string("object")));
+  EXPECT_EQ(packed.type(), "test");
+  EXPECT_EQ(packed.buflen(), packed.data().size()) << "the payload stays";
+  EXPECT_NE(packed.buflen(), 0u);
+  EXPECT_EQ(m, (std::map<unsigned, unsigned>{{14, 15}}));
+  EXPECT_EQ(ms, std::multiset<float>{16});
 }
 
 TEST(CdrPrimitives, ShortAndDoubleAlignToTheirSize)

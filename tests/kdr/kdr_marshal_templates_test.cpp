@@ -126,17 +126,21 @@ TEST(MarshalTemplates, UnreadableCounts)
   EXPECT_EQ((read_error<std::map<unsigned, unsigned>>(hex("0100"))), "no exception");
   EXPECT_EQ(read_error<std::multiset<float>>(hex("")), "no exception");
 
-  // A stream that failed earlier: vectors and sets refuse, maps and multisets read on.
+  // A stream that failed earlier: vectors and sets refuse; maps and multisets read
+  // nothing from the bytes behind the failure and stay as they were.
   InputBytes data(hex("01000000 05000000"));
   data.in.read_char_array(nullptr, 100);
   ASSERT_FALSE(data.in.good_bit());
-  std::map<unsigned, unsigned> m;
+  std::map<unsigned, unsigned> m{{7, 7}};
   demarshal_map(data.in, m, 50);
-  EXPECT_EQ(m.size(), 1u);
-  InputBytes again(hex("01000000 05000000"));
-  again.in.read_char_array(nullptr, 100);
+  EXPECT_EQ(m, (std::map<unsigned, unsigned>{{7, 7}}));
+  std::multiset<float> ms{2};
+  demarshal_multiset(data.in, ms, 50);
+  EXPECT_EQ(ms, std::multiset<float>{2});
   std::vector<unsigned> v;
-  EXPECT_THROW(demarshal_vector(again.in, v, 50), std::underflow_error);
+  EXPECT_THROW(demarshal_vector(data.in, v, 50), std::underflow_error);
+  std::set<unsigned> s;
+  EXPECT_THROW(demarshal_set(data.in, s, 50), std::underflow_error);
 }
 
 // Sets of pairs got (0, 0) for each pair missing at the end of a stream.
@@ -157,15 +161,7 @@ TEST(MarshalTemplates, InsertionStopsAtTheFirstElementNotSupplied)
   InputBytes strings(hex("03000000 01000000 61 000000 08000000 62636465"));
   std::vector<std::string> in_place{"x", "y", "z"};
   EXPECT_EQ(error_of([&] { demarshal_vector(strings.in, in_place, 50); }), "no exception");
-  EXPECT_EQ(in_place[0], "a");
-  EXPECT_EQ(in_place[2], "z");
-
-  // A multiset still reads on after an earlier failure.
-  InputBytes failed(hex("02000000 0000803f 0000803f"));
-  failed.in.read_char_array(nullptr, 100);
-  std::multiset<float> m;
-  demarshal_multiset(failed.in, m, 50);
-  EXPECT_EQ(m, (std::multiset<float>{1, 1}));
+  EXPECT_EQ(in_place, (std::vector<std::string>{"a", "y", "z"}));
 }
 
 TEST(MarshalTemplates, DamagedCountsAllocateNothingLarge)
@@ -228,12 +224,16 @@ TEST(MarshalTemplates, AppendedAndAssignedKeepOnlyWholeElements)
   EXPECT_EQ(error_of([&] { demarshal_assigned(without_value.in, m, 50); }), invalid);
   EXPECT_EQ(m, (std::map<std::string, unsigned>{{"a", 1}}));
 
-  // The count must come from the stream and be backed by it.
-  for (const char* bytes : {"", "0100", "01040000 00000000"}) {
+  // The count must come from the stream, or the vector stays as it was, and be backed
+  // by it, or the vector is left emptied.
+  for (const char* bytes : {"", "0100"}) {
     InputBytes data(hex(bytes));
     EXPECT_EQ(error_of([&] { demarshal_appended(data.in, v, 50); }), invalid) << bytes;
     EXPECT_EQ(v, std::vector<unsigned>{7}) << bytes;
   }
+  InputBytes unbacked(hex("01040000 00000000"));
+  EXPECT_EQ(error_of([&] { demarshal_appended(unbacked.in, v, 50); }), invalid);
+  EXPECT_TRUE(v.empty());
   InputBytes over_limit(hex("01000001"));
   EXPECT_EQ(error_of([&] { demarshal_assigned(over_limit.in, m, 50); }), "Demarshalled length exceeds limit");
 }

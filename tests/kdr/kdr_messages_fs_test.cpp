@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 #include <typeindex>
 
 namespace {
@@ -226,6 +227,21 @@ TEST(FsMessages, ListingFieldsRead)
   InputBytes flag(hex("00000000 00000000 00000000 02"));
   ls.demarshal(flag.in, 50, false);
   EXPECT_TRUE(ls.flag);
+}
+
+// The second string's length runs past the end of the body. The members behind it
+// were read from the bytes after that length: "Y", "" and true.
+TEST(FsMessages, ListingRequestCutShortKeepsLaterMembers)
+{
+  KDR_MSG_FS_ls_R ls;
+  ls.string_1 = "s1";
+  ls.string_2 = "s2";
+  ls.string_3 = "s3";
+  InputBytes data(hex("40000000 01000000 59000000 00000000 01"));
+  EXPECT_FALSE(ls.demarshal(data.in, 50, false));
+  EXPECT_FALSE(data.in.good_bit());
+  EXPECT_EQ(std::make_tuple(ls.string_1, ls.string_2, ls.string_3, ls.flag),
+            std::make_tuple(std::string("s1"), std::string("s2"), std::string("s3"), false));
 }
 
 TEST(FsMessages, ListingReadErrorsKeepLaterMembers)

@@ -90,6 +90,32 @@ TEST(KdrReconstructItem, DamagedCounts)
     EXPECT_EQ(error_of([&] { read_body<KDR_Reconstruct_Item>(row.bytes, 50); }), row.error) << row.what;
 }
 
+// A list cut short inside a list of lists, or an item cut short inside a list of
+// items, ended the whole read without an error: the reading stopped there. It runs
+// on, taking nothing behind the failure, and the next list's count raises.
+TEST(KdrReconstructItem, ListCutShortInsideTheListsRaises)
+{
+  // Two lists; the first announces two pairs and holds one.
+  const std::string cut = hex("00000000 00000000 02000000 02000000 01000000 0000803f");
+  for (const unsigned version : {50u, 26u, 13u})
+    EXPECT_EQ(error_of<std::underflow_error>([&] { read_body<KDR_Reconstruct_Item>(cut, version); }),
+              "Invalid ACE_Message_Block contents")
+      << version;
+  // The last list cut short leaves the stream failed and raises nothing.
+  InputBytes last(hex("00000000 00000000 01000000 02000000 01000000 0000803f"));
+  KDR_Reconstruct_Item item;
+  EXPECT_FALSE(item.demarshal(last.in, 13, false));
+  EXPECT_EQ(item.index_value_lists, (std::vector<std::vector<std::pair<int, float>>>{{{1, 1.0f}, {0, 0.0f}}}));
+}
+
+TEST(KdrReconstruct, ItemCutShortInsideTheItemsRaises)
+{
+  // Two framed items; the first ends inside the value of its one ratio.
+  const std::string cut = hex("02000000 20000000 00000000 00000000 00000000 01 000000 01000000 05000000 0000803f");
+  EXPECT_EQ(error_of<std::underflow_error>([&] { read_body<KDR_Reconstruct>(cut, 50); }),
+            "Invalid ACE_Message_Block contents");
+}
+
 TEST(KdrReconstruct, ItemsFramedFromVersion42)
 {
   KDR_Reconstruct list;

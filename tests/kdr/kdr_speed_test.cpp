@@ -63,7 +63,8 @@ TEST(KdrSpeed, RefusedCounts)
     Entries after;
   } rows[] = {
     {"entry count above the limit", "01000001", "Demarshalled length exceeds limit", before},
-    {"entry count at the limit in eight bytes", "00000001 00000000", "Invalid ACE_Message_Block contents", before},
+    // Emptied once the count has passed the limit, as by any damaged entry list.
+    {"entry count at the limit in eight bytes", "00000001 00000000", "Invalid ACE_Message_Block contents", {}},
     {"collection count above the limit", "02000000 03000000 00000040 00000000 04000000 00000040 01000001",
      "Demarshalled length exceeds limit", {{3, {2.0f, {}}}}},
     {"no entry count", "0100", "Invalid ACE_Message_Block contents", before},
