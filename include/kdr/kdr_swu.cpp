@@ -42,13 +42,14 @@ KDR_SWU::KDR_SWU(const KDR_SWU& other)
 
 KDR_SWU& KDR_SWU::operator=(const KDR_SWU& other)
 {
-  // Cloned first: a clone that fails leaves this container as it was.
-  SWU_Map cloned = clone_groups(other.groups);
-  KDR_Object::operator=(other);
-  groups = std::move(cloned);
-  log = other.log;
-  flag = other.flag;
-  file_name = other.file_name;
+  // The whole new state is made first: a clone that fails leaves this container as
+  // it was, and `other` may be held in one of the groups about to be replaced.
+  KDR_SWU copy(other);
+  KDR_Object::operator=(copy);
+  groups.swap(copy.groups);
+  log.swap(copy.log);
+  flag = copy.flag;
+  file_name.swap(copy.file_name);
   return *this;
 }
 

@@ -337,6 +337,41 @@ TEST(KdrSwu, CopiesAreDeep)
   EXPECT_EQ(as_buf(source.groups.at("data")[0]).bytes, std::vector<char>{'x'});
 }
 
+// A container assigned from one it holds, directly or deeper: the assignment
+// replaced its groups, which destroyed the source, and then copied the log, flag and
+// file name from it.
+TEST(KdrSwu, AssignedFromAContainerItHolds)
+{
+  // Three levels, each with its own log and flag; the innermost holds a buffer.
+  KDR_SWU inner;
+  inner.groups["c"].push_back(buf_x());
+  inner.log = {{LM_ERROR, {"inner", "log"}}};
+  KDR_SWU middle;
+  middle.groups["b"].push_back(std::make_unique<KDR_SWU>(inner));
+  middle.log = {{LM_INFO, {"middle", "log"}}};
+  middle.flag = true;
+  KDR_SWU outer;
+  outer.groups["a"].push_back(std::make_unique<KDR_SWU>(middle));
+  outer.groups["z"].push_back(buf_x());
+  const std::string bytes = body_of(outer);
+
+  const auto held = [](KDR_SWU& swu, const char* group) -> KDR_SWU& {
+    return dynamic_cast<KDR_SWU&>(*swu.groups.at(group).front());
+  };
+  for (const int depth : {1, 2}) {
+    KDR_SWU target = read_swu(bytes, 50);
+    KDR_SWU& source = depth == 1 ? held(target, "a") : held(held(target, "a"), "b");
+    source.set_name("source");
+    const std::string expected = body_of(source);
+    target = source;
+    EXPECT_EQ(body_of(target), expected) << depth;
+    EXPECT_EQ(target.file_name, "source.swu") << depth;
+  }
+  KDR_SWU self = read_swu(bytes, 50);
+  self = static_cast<const KDR_SWU&>(self);
+  EXPECT_EQ(body_of(self), bytes);
+}
+
 // An object whose class has no copy.
 class Uncloneable : public Test_Object
 {
