@@ -63,10 +63,11 @@ public:
   }
 
   // The whole file mapped read-only, unmapped when the last holder lets go; null
-  // when it cannot be mapped.
+  // when it cannot be mapped. Pages are read in only where they are touched, so a
+  // file refused from its header, or a payload never unpacked, costs no more.
   std::shared_ptr<const char> map() const
   {
-    void* p = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd_, 0);
+    void* p = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd_, 0);
     if (p == MAP_FAILED)
       return nullptr;
     const size_t size = size_;

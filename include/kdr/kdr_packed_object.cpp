@@ -112,6 +112,15 @@ private:
   size_t prepared_ = 0;
 };
 
+// Reads in the pages of a mapped file's bytes with one call rather than a fault at a
+// time, before they are inflated or read.
+void read_in(const KDR_Packed_Object::Bytes& bytes)
+{
+  const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const uintptr_t first = reinterpret_cast<uintptr_t>(bytes.begin()) / page * page;
+  ::madvise(reinterpret_cast<void*>(first), reinterpret_cast<uintptr_t>(bytes.end()) - first, MADV_POPULATE_READ);
+}
+
 } // namespace
 
 KDR_Packed_Object::Bytes& KDR_Packed_Object::Bytes::operator=(const Bytes& other)
@@ -238,10 +247,12 @@ void KDR_Object::unpack_payload(const KDR_Packed_Object& packed, KDR_Packed_Obje
 {
   const size_t buflen = packed.buflen();
   const char* payload = packed.data().data();
+  if (packed.zbuflen() != 0 && buflen > uint64_t{packed.zbuflen()} * max_inflate_ratio)
+    throw std::runtime_error(unpack_signature);
+  if (packed.data().mapped())
+    read_in(packed.data());
   Payload_Buffer inflated;
   if (packed.zbuflen() != 0) {
-    if (buflen > uint64_t{packed.zbuflen()} * max_inflate_ratio)
-      throw std::runtime_error(unpack_signature);
     inflated = payload_buffer(buflen);
     uLongf length = buflen;
     kdr_inflate_progress follower;

@@ -61,8 +61,9 @@ public:
   explicit KDR_Packed_Object(ACE_Message_Block* block);
   // Reads a stored object file's `size` bytes that nobody changes while they are
   // held; the payload is kept in place, not copied. With `mapped` the bytes are a
-  // read-only mapping of the file, and the pages of a large compressed payload are
-  // let go as it is inflated; other memory must never be passed as mapped.
+  // read-only mapping of the file: the payload's pages are read in when it is
+  // unpacked, not before, and those of a large compressed payload are let go as it
+  // is inflated; other memory must never be passed as mapped.
   KDR_Packed_Object(const std::shared_ptr<const char>& file, size_t size, bool mapped);
 
   virtual std::string type() const { return type_tag_; }

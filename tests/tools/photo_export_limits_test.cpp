@@ -1,6 +1,7 @@
 // Runs the built photo_export program on tiny crafted files that announce huge
 // counts, lengths and payloads, under a memory limit and a time limit: each must end
-// in "Unexpected error", at once and without reaching for the memory announced.
+// in "Unexpected error", at once and without reaching for the memory announced. Large
+// files whose bulk the tool need not read are answered without reading it in.
 #include "kdr/kdr_marshal_demarshal.h"
 #include "support/bytes.h"
 #include "support/process.h"
@@ -9,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -19,6 +23,14 @@ namespace {
 const std::string limited = "exec env ASAN_OPTIONS=max_allocation_size_mb=64 timeout 10 ";
 #else
 const std::string limited = "ulimit -v 65536 && exec timeout 10 ";
+#endif
+
+// The most resident memory the tool may reach on a large file it need not read in;
+// AddressSanitizer adds some 35 MiB of its own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long peak_limit_kib = 80 * 1024;
+#else
+constexpr long peak_limit_kib = 40 * 1024;
 #endif
 
 class PhotoExportLimits : public ::testing::Test
@@ -99,6 +111,60 @@ TEST_F(PhotoExportLimits, HugeLineCountOnlyDropsTheLines)
   f.with_lines = false;
   EXPECT_EQ(output("file", stored_file(f) + hex("ffffffff")), "<images></images>\n");
   EXPECT_EQ(output("file", stored_file(f) + hex("ffffff00")), "<images></images>\n");
+}
+
+// Large files that the tool answers from their first and last bytes: a file of zeros
+// that is no stored object, a raw payload of another type, and small photo lists whose
+// payload lengths claim far more than the file holds. The large parts are holes in the
+// file, which read as zeros but count as resident memory once touched.
+TEST_F(PhotoExportLimits, LargeFilesAreAnsweredWithoutReadingThemIn)
+{
+  constexpr uintmax_t mib = uintmax_t{1} << 20;
+  const std::string zeros = temp.path("x.vehiclephotos");
+  write_file(zeros, "");
+  std::filesystem::resize_file(zeros, 4096 * mib);
+
+  // The largest raw payload accepted, followed by its lines.
+  Stored_Fields event;
+  event.type_tag = "event";
+  event.file_name = "x.event";
+  event.buflen = 256 * mib;
+  event.with_lines = false;
+  const std::string raw_event = temp.path("x.event");
+  write_file(raw_event, stored_file(event));
+  std::filesystem::resize_file(raw_event, std::filesystem::file_size(raw_event) + event.buflen);
+  std::ofstream(raw_event, std::ios::binary | std::ios::app) << hex("01000000 04000000") << "line";
+
+  Stored_Fields raw_claim = photos_file(std::string(960, 'z'));
+  raw_claim.buflen = 1024 * mib;
+  Stored_Fields zlib_claim = photos_file(std::string(960, 'z'));
+  zlib_claim.zbuflen = 960;
+  zlib_claim.buflen = 1024 * mib;
+  const std::string raw_claim_path = temp.path("raw.vehiclephotos");
+  const std::string zlib_claim_path = temp.path("zlib.vehiclephotos");
+  write_file(raw_claim_path, stored_file(raw_claim));
+  write_file(zlib_claim_path, stored_file(zlib_claim));
+
+  const struct
+  {
+    const char* what;
+    std::string path;
+    const char* expected;
+  } rows[] = {
+    {"4 GiB of zeros", zeros, "Unexpected error\n"},
+    {"raw event of 256 MiB", raw_event, "\n"},
+    {"1 KiB raw photo list claiming 1 GiB", raw_claim_path, "Unexpected error\n"},
+    {"1 KiB compressed photo list claiming 1 GiB", zlib_claim_path, "Unexpected error\n"},
+  };
+  // GNU time reports the tool's peak: a process started by the test itself would
+  // also report the peak of the test, whose memory it starts from.
+  const std::string peak = temp.path("peak_kib");
+  for (const auto& row : rows) {
+    const std::string command =
+      "exec /usr/bin/time -q -f %M -o '" + peak + "' timeout 10 '" PHOTO_EXPORT_PATH "' '" + row.path + "' 2>/dev/null";
+    EXPECT_EQ(run_shell(command).out, row.expected) << row.what;
+    EXPECT_LT(std::stol(read_file(peak)), peak_limit_kib) << row.what;
+  }
 }
 
 // The float test once took time quadratic in a failing text.
