@@ -284,7 +284,7 @@ void KDR_Object::unpack_payload(const KDR_Packed_Object& packed, KDR_Packed_Obje
     const_cast<ACE_Message_Block*>(in.start())->set_flags(releasable);
   ACE_CDR::Long seconds = 0;
   ACE_CDR::Long microseconds = 0;
-  in.read_long(seconds) && in.read_long(microseconds);
+  demarshal_cdr(in, seconds) && demarshal_cdr(in, microseconds);
   timestamp_ = ACE_Time_Value(seconds, microseconds);
   assign_name(packed.name());
   demarshal_with_length(in, packed.version(), flag);
