@@ -156,8 +156,9 @@ TEST(MarshalTemplates, InsertionStopsAtTheFirstElementNotSupplied)
   demarshal_inserted(floats.in, v, true, 50);
   EXPECT_EQ(v, std::vector<float>{1}) << "emptied and appended to";
 
-  // A vector read in place stops at the element that fails: the next one is not
-  // read from the failed string's bytes (here a length far above the limit).
+  // A vector read in place reads on past the element that fails, but takes nothing
+  // behind it: the next one is not read from the failed string's bytes (here a
+  // length far above the limit) and keeps its old value.
   InputBytes strings(hex("03000000 01000000 61 000000 08000000 62636465"));
   std::vector<std::string> in_place{"x", "y", "z"};
   EXPECT_EQ(error_of([&] { demarshal_vector(strings.in, in_place, 50); }), "no exception");
